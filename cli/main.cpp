@@ -1,0 +1,90 @@
+// orvane-cli: the Orvane engine on a terminal. Standard input gives the command lines, standard
+// output is the transcript, errors go to standard error as "Orvane: message.".
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cli/line_reader.h"
+#include "cli/terminal_view.h"
+#include "engine/engine.h"
+#include "engine/errors.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: orvane-cli [-q] [-u FILE]\n";
+constexpr const char* HelpText =
+    "usage: orvane-cli [-q] [-u FILE]\n"
+    "Converts units as the Orvane window does: each line of standard input is executed as a\n"
+    "command line, and the transcript is written to standard output.\n"
+    "  -q       leave out the start-up banner\n"
+    "  -u FILE  read the unit table from FILE instead of unit.dat in the current folder\n"
+    "  -h       show this help\n"
+    "Exit status: 0 when no command failed, 1 when one did, 2 for a usage error.\n";
+
+struct Options {
+    bool quiet = false;
+    std::string unitFile = "unit.dat";
+};
+
+enum class ParseResult { Run, ShowHelp, Error };
+
+ParseResult ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "-q") {
+            options.quiet = true;
+        } else if (arg == "-u") {
+            if (++i == argc) return ParseResult::Error;
+            options.unitFile = argv[i];
+        } else if (arg == "-h" || arg == "--help") {
+            return ParseResult::ShowHelp;
+        } else {
+            return ParseResult::Error;
+        }
+    }
+    return ParseResult::Run;
+}
+
+// The decimal separator of the C library's locale, as set from the environment.
+char LocaleDecimalSeparator() {
+    const char* point = std::localeconv()->decimal_point;
+    return point && std::strlen(point) == 1 ? point[0] : '.';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    switch (ParseOptions(argc, argv, options)) {
+        case ParseResult::ShowHelp: std::fputs(HelpText, stdout); return 0;
+        case ParseResult::Error: std::fputs(Usage, stderr); return 2;
+        case ParseResult::Run: break;
+    }
+    std::setlocale(LC_ALL, "");
+
+    orvane::TerminalView view(stdout, stderr);
+    orvane::Engine engine(view);
+    engine.decimalSeparator = LocaleDecimalSeparator();
+    engine.OpenUnitTable(options.unitFile);
+    if (!options.quiet) engine.PrintBanner();
+    std::fflush(stdout);
+
+    bool anyFailed = false;
+    orvane::LineReader input(stdin);
+    std::string line;
+    while (!view.terminated() && input.Next(line)) {
+        view.SetCommandLine(line);
+        try {
+            engine.ExecuteCommand();
+        } catch (const orvane::EngineError& error) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "Orvane: %s.\n", error.what());
+            anyFailed = true;
+        }
+        std::fflush(stdout);
+    }
+    return anyFailed ? 1 : 0;
+}

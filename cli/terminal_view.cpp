@@ -1,0 +1,46 @@
+#include "cli/terminal_view.h"
+
+#include "engine/errors.h"
+#include "engine/messages.h"
+#include "engine/transcript_file.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* CommandHelp =
+    "Orvane command language\n"
+    "  VALUE UNIT1 [to] UNIT2   convert VALUE from UNIT1 to UNIT2 (\"si\": the base unit)\n"
+    "  VALUE UNIT1              convert VALUE from UNIT1 to the base unit of its category\n"
+    "  VALUE                    convert with the held pair (hold mode)\n"
+    "  hold [UNIT1 [to] UNIT2]  hold a pair, or switch hold mode on and off\n"
+    "  unit [CATEGORY]          list the categories, or the units of one category\n"
+    "  save [NAME]              save the transcript to NAME (.txt is added)\n"
+    "  clear                    forget the transcript kept for save\n"
+    "  close                    nothing (the window minimises)\n"
+    "  exit                     end\n";
+
+}  // namespace
+
+TerminalView::TerminalView(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+void TerminalView::AppendLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), out_);
+    std::fputc('\n', out_);
+    transcript_.push_back(text);
+}
+
+void TerminalView::ClearTranscript() { transcript_.clear(); }
+
+void TerminalView::Save1Click(const std::string& proposedName) {
+    std::string name = proposedName.empty() ? lastSaveName_ : proposedName;
+    if (name.empty()) throw SaveError("no file name");
+    WriteTranscriptFile(name, transcript_);
+    lastSaveName_ = name;
+    AppendLine(std::string(text::SaveCompleted));
+    AppendLine("");
+}
+
+void TerminalView::Help2Click() { std::fputs(CommandHelp, err_); }
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+// The terminal front-end: the engine driven line by line from standard input, with standard
+// output as the transcript. No Qt, no settings.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/console_view.h"
+
+namespace orvane {
+
+// Writes every transcript line to a stream as it is appended, and keeps the lines since the
+// start or the last "clear" for "save".
+class TerminalView : public ConsoleView {
+public:
+    explicit TerminalView(std::FILE* out, std::FILE* err);
+
+    void AppendLine(const std::string& text) override;
+    void ClearTranscript() override;
+    std::string GetCommandLine() const override { return commandLine_; }
+    void SetCommandLine(const std::string& text) override { commandLine_ = text; }
+    void SetPanelText(int, const std::string&) override {}
+    void SetPanelBevel(int, Bevel) override {}
+    void Terminate() override { terminated_ = true; }
+    void Minimize() override {}
+    void Save1Click(const std::string& proposedName) override;
+    void Help2Click() override;
+
+    bool terminated() const { return terminated_; }
+    const std::vector<std::string>& transcript() const { return transcript_; }
+
+private:
+    std::FILE* out_;
+    std::FILE* err_;
+    std::string commandLine_ = "_";
+    std::vector<std::string> transcript_;
+    std::string lastSaveName_;
+    bool terminated_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,68 @@
+#pragma once
+
+// Every fixed text that the engine prints, in one place. The texts are the program's own and
+// are compared byte for byte by users' scripts: change none of them lightly.
+
+#include <string>
+#include <string_view>
+
+namespace orvane::text {
+
+inline constexpr std::string_view ProgramName = "Orvane";
+inline constexpr std::string_view VersionNumber = "1.7a";
+inline std::string VersionLine() { return std::string("Orvane ver ") + std::string(VersionNumber); }
+
+inline constexpr std::string_view CursorMark = "_";
+inline constexpr std::string_view ExitLine = "exit_";
+inline constexpr std::string_view NoUnit = "TBD";
+inline constexpr std::string_view PairSeparator = ">>";
+
+// Start-up banner, after the version line.
+inline constexpr std::string_view BannerLines[] = {
+    " ",
+    "## command format ##",
+    "[value]_[unit1]_(to_)[unit2]",
+    "[command](_option)",
+    "-----------------------------",
+    " ",
+};
+
+inline constexpr std::string_view UnitFileOpenError = "unit.dat file open error.";
+inline constexpr std::string_view UnitFileCheckHint = "exit application and check unit.dat file.";
+
+inline constexpr std::string_view HoldModeIsOff = "Hold mode is off.";
+inline constexpr std::string_view HoldModeNotChanged = "Hold mode is not changed.";
+inline constexpr std::string_view HoldUnitNotDefined = "Hold unit is not defined.";
+inline constexpr std::string_view HoldOff = "Hold OFF";
+inline constexpr std::string_view CategoryListTitle = "## Unit Categorie ##";
+inline constexpr std::string_view SaveCompleted = "save completed.";
+
+inline std::string CommandNotDefined(std::string_view word) {
+    return "Command [" + std::string(word) + "] is not defined.";
+}
+inline std::string NotANumber(std::string_view word) {
+    return "value [" + std::string(word) + "] is not a number.";
+}
+inline std::string Unit1Unknown(std::string_view word) { return "unit1 [" + std::string(word) + "] is unknown."; }
+inline std::string Unit2Unknown(std::string_view word) { return "unit2 [" + std::string(word) + "] is unknown."; }
+inline std::string Unit1Is(std::string_view word, std::string_view category) {
+    return "unit1 [" + std::string(word) + "] is " + std::string(category);
+}
+inline std::string Unit2Is(std::string_view word, std::string_view category) {
+    return "unit2 [" + std::string(word) + "] is " + std::string(category);
+}
+inline std::string HoldOn(std::string_view from, std::string_view to) {
+    return "Hold ON : " + std::string(from) + " >> " + std::string(to);
+}
+inline std::string CategoryNotDefined(std::string_view category) {
+    return "Categorie [" + std::string(category) + "] is not defined.";
+}
+inline std::string CategoryTitle(std::string_view category) { return "## " + std::string(category) + " ##"; }
+
+// Messages of the floating-point errors, as the original platform worded them.
+inline constexpr std::string_view NotAFloatFormat = "'%s' は浮動小数点数ではありません";
+inline constexpr std::string_view DivisionByZero = "0 による浮動小数点数除算";
+inline constexpr std::string_view InvalidOperation = "不正な浮動小数点数演算命令";
+inline constexpr std::string_view Overflow = "浮動小数点数のオーバーフロー";
+
+}  // namespace orvane::text

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/flat_index.h"
+#include "engine/units.h"
+
+namespace orvane {
+
+// A record of the unit file that was not taken into the table.
+struct SkippedRecord {
+    std::size_t line = 0;  // line (from 1) of the record's first token
+    std::string tokens;    // the record's tokens joined by single spaces
+};
+
+// The unit table: every record of the unit file in file order, with indexes built while
+// loading so that the lookups do not walk the table. The table never changes after Load, so
+// references to its records stay valid until it is loaded again or destroyed.
+class UnitTable {
+public:
+    UnitTable();
+    ~UnitTable();
+    UnitTable(const UnitTable&) = delete;
+    UnitTable& operator=(const UnitTable&) = delete;
+
+    // Reads the unit file: whitespace-separated triples (category, name, factor). Returns
+    // false, leaving the table empty, when the file cannot be opened.
+    bool Load(const std::string& path);
+    // Reads a table from text in memory (the same rules as Load).
+    void LoadText(std::string text);
+
+    // The records in file order.
+    const std::vector<units>& records() const { return records_; }
+    bool empty() const { return records_.empty(); }
+    std::size_t size() const { return records_.size(); }
+
+    // The last record in file order named `name`, or nullptr.
+    const units* FindUnitByName(std::string_view name) const;
+    // The first record in file order of `category` whose factor is exactly 1, or nullptr.
+    const units* FindBaseUnit(std::string_view category) const;
+    // Whether any record has this category.
+    bool HasCategory(std::string_view category) const;
+    // Every distinct category once, in the order of its first record.
+    const std::vector<std::string_view>& categories() const { return categoryNames_; }
+
+    // Records that did not form a valid triple, in file order, with the file's line numbers.
+    const std::vector<SkippedRecord>& skipped() const { return skipped_; }
+
+    // Longest category or unit name that fits a record.
+    static constexpr std::size_t MaxNameBytes = 31;
+
+private:
+    struct NameOfRecord {
+        const UnitTable* table;
+        std::string_view operator()(std::uint32_t i) const { return table->records_[i].name; }
+    };
+    struct NameOfCategory {
+        const UnitTable* table;
+        std::string_view operator()(std::uint32_t i) const { return table->categoryNames_[i]; }
+    };
+
+    void Clear();
+    void Parse();
+    void AddRecord(std::string_view category, std::string_view name, float factor);
+
+    std::string text_;  // the file's bytes; records' texts refer into it
+    std::vector<units> records_;
+    std::vector<SkippedRecord> skipped_;
+    std::vector<std::string_view> categoryNames_;
+    std::vector<std::uint32_t> baseUnitOfCategory_;  // record number, or None
+    FlatIndex<NameOfRecord> byName_;
+    FlatIndex<NameOfCategory> byCategory_;
+};
+
+}  // namespace orvane

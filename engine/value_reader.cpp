@@ -1,0 +1,93 @@
+#include "engine/value_reader.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/errors.h"
+
+// The float reader works with a 64-bit significand, which long double gives on x86 and
+// x86-64 with GCC and Clang. Elsewhere the double rounding of typed values would differ.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Orvane reads values with a 64-bit significand and needs an 80-bit long double "
+              "(x86 or x86-64 with GCC or Clang).");
+
+namespace orvane {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Digits whose value lies within [0, limit]; leading zeros are allowed.
+bool DigitsWithin(std::string_view digits, std::uint64_t limit, int base, bool (*isDigit)(char)) {
+    if (digits.empty()) return false;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        if (!isDigit(c)) return false;
+        int digit = IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (value > limit) return false;
+    }
+    return true;
+}
+
+// The digits of a hexadecimal form, or nothing when the text has no hexadecimal prefix.
+std::optional<std::string_view> HexDigits(std::string_view text) {
+    for (std::string_view prefix : {"0x", "0X", "$", "x", "X"})
+        if (text.starts_with(prefix)) return text.substr(prefix.size());
+    return std::nullopt;
+}
+
+// The float reader: optional leading spaces, sign, digits, optionally a full stop and digits,
+// optionally an exponent, optional trailing spaces. Rounds to a 64-bit significand.
+bool ReadFloat(std::string_view text, long double& result) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    std::size_t end = text.find_last_not_of(' ') + 1;
+    std::string_view number = text.substr(start, end - start);
+
+    bool negative = false;
+    if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
+        negative = number[0] == '-';
+        number.remove_prefix(1);
+    }
+    // from_chars takes no sign and no hexadecimal form in this format; make sure the rest is
+    // plain decimal so that it reads exactly what our grammar allows.
+    if (number.empty() || !(IsDigit(number[0]) || number[0] == '.')) return false;
+    long double value = 0;
+    auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                         std::chars_format::general);
+    if (error != std::errc() || stop != number.data() + number.size()) return false;
+    result = negative ? -value : value;
+    return true;
+}
+
+}  // namespace
+
+bool IsInteger(std::string_view text) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    text.remove_prefix(start);
+
+    if (std::optional<std::string_view> hex = HexDigits(text)) return DigitsWithin(*hex, UINT32_MAX, 16, IsHexDigit);
+    bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    return DigitsWithin(text, negative ? 2147483648u : 2147483647u, 10, IsDigit);
+}
+
+bool IsNumber(std::string_view word, float& value) {
+    std::size_t point = word.find('.');
+    if (point == std::string_view::npos) {
+        if (!IsInteger(word)) return false;
+    } else if (!IsInteger(word.substr(0, point)) || !IsInteger(word.substr(point + 1))) {
+        return false;
+    }
+    long double read = 0;
+    if (!ReadFloat(word, read)) throw ConversionError(std::string(word));
+    value = static_cast<float>(read);
+    return true;
+}
+
+}  // namespace orvane

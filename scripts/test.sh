@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Orvane and runs every test: the full build with warnings as
+# errors, then the engine and terminal front-end again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export ORVANE_DEPS_FLAGS=--window-check
+
+echo "== build and test" >&2
+"$root/scripts/build.sh" "$root/build" -DORVANE_WERROR=ON
+ctest --test-dir "$root/build" --output-on-failure -j2
+
+echo "== engine and terminal front-end under ASan and UBSan" >&2
+"$root/scripts/build.sh" "$root/build-sanitize" -DORVANE_WERROR=ON -DORVANE_SANITIZE=ON \
+  -DORVANE_BUILD_WINDOW=OFF -DORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j2 -LE window
