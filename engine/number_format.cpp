@@ -23,6 +23,7 @@ Decimal ToDecimal(double magnitude) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
                                 SignificantDigits - 1);
+    *result.ptr = '\0';
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));  // d.ddd...e+XX
     Decimal decimal{};
     decimal.digits[0] = text[0];
