@@ -68,7 +68,13 @@ bool UnitTable::Load(const std::string& path) {
     Clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
+    // Read in one piece where the size is known, so the text is not copied while it grows.
     std::string text;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        long size = std::ftell(file);
+        if (size > 0) text.reserve(static_cast<std::size_t>(size));
+        std::rewind(file);
+    }
     std::array<char, 1 << 16> chunk;
     std::size_t got;
     while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) text.append(chunk.data(), got);
