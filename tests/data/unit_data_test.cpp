@@ -1,0 +1,171 @@
+// Checks the shipped unit table data/unit.dat: its shape (whole records, short names, every
+// category one block headed by its base unit, no name twice) and every factor against the
+// published values in tests/data/reference_factors.txt.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/unit_table.h"
+
+namespace orvane {
+namespace {
+
+const std::string UnitFile = ORVANE_SOURCE_DIR "/data/unit.dat";
+const std::string ReferenceFile = ORVANE_SOURCE_DIR "/tests/data/reference_factors.txt";
+
+// Names meant to stand more than once in the table. A later record with a name wins every
+// lookup, so a duplicate hides the earlier unit.
+const std::set<std::string_view> IntendedDuplicateNames = {};
+
+// Units other than a category's base unit that are exactly one base unit under another name.
+const std::set<std::string_view> BaseUnitAliases = {"g/L", "nit", "degC_diff"};
+
+const UnitTable& ShippedTable() {
+    static UnitTable table;
+    static const bool loaded = table.Load(UnitFile);
+    static_cast<void>(loaded);  // a file that cannot be read leaves the table empty
+    return table;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The file's tokens, split independently of the loader.
+std::vector<std::string> TokensOf(const std::string& text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+TEST(UnitDataShapeTest, LoaderTakesEveryTokenIntoARecord) {
+    const UnitTable& table = ShippedTable();
+    ASSERT_FALSE(table.empty()) << "cannot read " << UnitFile;
+    for (const SkippedRecord& s : table.skipped()) ADD_FAILURE() << "line " << s.line << ": [" << s.tokens << "]";
+
+    const std::vector<std::string> tokens = TokensOf(ReadFile(UnitFile));
+    EXPECT_EQ(tokens.size() % 3, 0u) << "tokens left over after the last record";
+    EXPECT_EQ(tokens.size() / 3, table.size());
+    for (std::size_t i = 0; i + 2 < tokens.size(); i += 3) {
+        EXPECT_LE(tokens[i].size(), UnitTable::MaxNameBytes) << "category " << tokens[i];
+        EXPECT_LE(tokens[i + 1].size(), UnitTable::MaxNameBytes) << "name " << tokens[i + 1];
+    }
+}
+
+TEST(UnitDataShapeTest, EachCategoryIsOneBlockHeadedByItsBaseUnit) {
+    const std::vector<units>& records = ShippedTable().records();
+    std::set<std::string_view> finished;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const units& u = records[i];
+        if (i > 0 && records[i - 1].category == u.category) continue;
+        EXPECT_TRUE(finished.insert(u.category).second) << u.category << " is split, again at " << u.name;
+        EXPECT_EQ(u.factor, 1.0f) << u.category << " starts with " << u.name;
+        EXPECT_EQ(ShippedTable().FindBaseUnit(u.category), &u) << u.category;
+    }
+}
+
+TEST(UnitDataShapeTest, OnlyBaseUnitsAndTheirAliasesHaveFactorOne) {
+    const std::vector<units>& records = ShippedTable().records();
+    std::set<std::string_view> aliasesFound;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const units& u = records[i];
+        bool startsCategory = records[i - 1].category != u.category;
+        if (startsCategory || u.factor != 1.0f) continue;
+        EXPECT_TRUE(BaseUnitAliases.count(u.name)) << u.name << " in " << u.category << " has the factor 1";
+        aliasesFound.insert(u.name);
+    }
+    EXPECT_EQ(aliasesFound, BaseUnitAliases) << "an alias of a base unit has lost its factor 1";
+}
+
+TEST(UnitDataShapeTest, EveryUnitIsFoundByItsName) {
+    const UnitTable& table = ShippedTable();
+    std::map<std::string_view, int> uses;
+    for (const units& u : table.records()) ++uses[u.name];
+    for (const units& u : table.records()) {
+        if (IntendedDuplicateNames.count(u.name)) continue;
+        EXPECT_EQ(uses[u.name], 1) << u.name << " stands " << uses[u.name] << " times";
+        EXPECT_EQ(table.FindUnitByName(u.name), &u) << u.name;
+    }
+}
+
+struct Reference {
+    int line = 0;  // in the reference file
+    std::string name, value, source;
+};
+
+void PrintTo(const Reference& r, std::ostream* os) {
+    *os << r.name << " " << r.value << " (" << r.source << ")";
+}
+
+// Lines "name value source"; lines starting with '#' and blank lines are comments.
+std::vector<Reference> ReadReferences() {
+    std::vector<Reference> references;
+    std::istringstream in(ReadFile(ReferenceFile));
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::istringstream fields(text);
+        Reference r{line, {}, {}, {}};
+        if (!(fields >> r.name) || r.name.front() == '#') continue;
+        fields >> r.value >> std::ws;
+        std::getline(fields, r.source);
+        references.push_back(r);
+    }
+    return references;
+}
+
+TEST(UnitDataReferenceTest, EveryUnitHasOneReferenceAndEveryReferenceAUnit) {
+    const UnitTable& table = ShippedTable();
+    std::map<std::string, int> referenced;
+    for (const Reference& r : ReadReferences()) {
+        EXPECT_EQ(++referenced[r.name], 1) << r.name << " has a second reference on line " << r.line;
+        EXPECT_NE(table.FindUnitByName(r.name), nullptr) << r.name << " (line " << r.line << ") is not in the table";
+        EXPECT_FALSE(r.source.empty()) << r.name << " (line " << r.line << ") names no source";
+    }
+    for (const units& u : table.records())
+        EXPECT_TRUE(referenced.count(std::string(u.name))) << u.name << " has no reference value";
+}
+
+// The shortest text that reads back as this float, so that neighbouring floats print apart.
+std::string Shortest(float f) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, f);
+    return error == std::errc() ? std::string(text, end) : "?";
+}
+
+class ReferenceFactorTest : public testing::TestWithParam<Reference> {};
+
+TEST_P(ReferenceFactorTest, FactorIsTheFloatNearestToThePublishedValue) {
+    const Reference& r = GetParam();
+    const units* unit = ShippedTable().FindUnitByName(r.name);
+    ASSERT_NE(unit, nullptr) << r.name << " is not in the table";
+
+    float nearest = 0.0f;
+    const char* end = r.value.data() + r.value.size();
+    auto [stop, error] = std::from_chars(r.value.data(), end, nearest);
+    ASSERT_TRUE(error == std::errc() && stop == end) << "reference value [" << r.value << "] is no number";
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(unit->factor), std::bit_cast<std::uint32_t>(nearest))
+        << r.name << ": table " << Shortest(unit->factor) << ", nearest float to " << r.value << " is "
+        << Shortest(nearest) << " (" << r.source << ")";
+}
+
+std::string CaseName(const testing::TestParamInfo<Reference>& info) {
+    std::string name = "line" + std::to_string(info.param.line) + "_";
+    for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PublishedValues, ReferenceFactorTest, testing::ValuesIn(ReadReferences()), CaseName);
+
+}  // namespace
+}  // namespace orvane
