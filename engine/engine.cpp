@@ -20,15 +20,10 @@ std::string Trimmed(const std::string& line) {
     return line.substr(start, end - start);
 }
 
-// Names joined by ", ", as the listings print them.
-template <class Range, class NameOf>
-std::string JoinedList(const Range& range, NameOf nameOf) {
-    std::string list;
-    for (const auto& item : range) {
-        if (!list.empty()) list += ", ";
-        list.append(nameOf(item));
-    }
-    return list;
+// Adds a name to a listing line: names are separated by ", ".
+void AppendToList(std::string& list, std::string_view name) {
+    if (!list.empty()) list += ", ";
+    list.append(name);
 }
 
 }  // namespace
@@ -55,6 +50,13 @@ void Engine::OpenUnitTable(const std::string& path) {
                          "] is skipped.");
     if (skipped.size() > MaxSkipLines)
         view_.AppendLine("unit.dat: " + std::to_string(skipped.size() - MaxSkipLines) + " more records are skipped.");
+}
+
+void Engine::ReleaseUnitTable() {
+    CurUnit1 = CurUnit2 = nullptr;
+    PrevUnit1 = PrevUnit2 = nullptr;
+    table_.LoadText({});
+    unitFileLoaded_ = false;
 }
 
 void Engine::PrintBanner() {
@@ -137,17 +139,16 @@ void Engine::RunLongLine() {
 
 void Engine::ListUnits() {
     if (Word2.empty()) {
+        std::string list;
+        for (std::string_view category : table_.categories()) AppendToList(list, category);
         view_.AppendLine(std::string(text::CategoryListTitle));
-        view_.AppendLine(JoinedList(table_.categories(), [](std::string_view c) { return c; }));
+        view_.AppendLine(list);
         return;
     }
     if (!table_.HasCategory(Word2)) return view_.AppendLine(text::CategoryNotDefined(Word2));
     std::string list;
-    for (const units& unit : table_.records()) {
-        if (unit.category != Word2) continue;
-        if (!list.empty()) list += ", ";
-        list.append(unit.name);
-    }
+    for (const units& unit : table_.records())
+        if (unit.category == Word2) AppendToList(list, unit.name);
     view_.AppendLine(text::CategoryTitle(Word2));
     view_.AppendLine(list);
 }
