@@ -29,6 +29,9 @@ public:
     // What a front-end does at start: loads the table; when it cannot be opened prints the two
     // unit file error lines and puts "exit_" into the command line; then reports skipped records.
     void OpenUnitTable(const std::string& path);
+    // Empties the unit table (the window does this as it closes) and forgets the unit pair, whose
+    // records go with it. Hold mode and the words of the last command stay.
+    void ReleaseUnitTable();
     // The seven lines of the start-up banner.
     void PrintBanner();
 

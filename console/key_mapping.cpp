@@ -1,0 +1,273 @@
+#include "console/key_mapping.h"
+
+#include <Qt>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "console/virtual_keys.h"
+
+namespace orvane {
+namespace {
+
+using KeyPair = std::pair<int, int>;  // platform code, virtual-key code
+
+// X11 key codes of the evdev keymap (the Linux input code plus 8), by physical key.
+constexpr KeyPair X11Keys[] = {
+    {9, vk::Escape},
+    {10, '1'},
+    {11, '2'},
+    {12, '3'},
+    {13, '4'},
+    {14, '5'},
+    {15, '6'},
+    {16, '7'},
+    {17, '8'},
+    {18, '9'},
+    {19, '0'},
+    {20, vk::OemMinus},
+    {21, vk::OemPlus},
+    {22, vk::Backspace},
+    {23, vk::Tab},
+    {24, 'Q'},
+    {25, 'W'},
+    {26, 'E'},
+    {27, 'R'},
+    {28, 'T'},
+    {29, 'Y'},
+    {30, 'U'},
+    {31, 'I'},
+    {32, 'O'},
+    {33, 'P'},
+    {34, vk::Oem4},
+    {35, vk::Oem6},
+    {36, vk::Enter},
+    {37, vk::Control},
+    {38, 'A'},
+    {39, 'S'},
+    {40, 'D'},
+    {41, 'F'},
+    {42, 'G'},
+    {43, 'H'},
+    {44, 'J'},
+    {45, 'K'},
+    {46, 'L'},
+    {47, vk::Oem1},
+    {48, vk::Oem7},
+    {49, vk::Oem3},
+    {50, vk::Shift},
+    {51, vk::Oem5},
+    {52, 'Z'},
+    {53, 'X'},
+    {54, 'C'},
+    {55, 'V'},
+    {56, 'B'},
+    {57, 'N'},
+    {58, 'M'},
+    {59, vk::OemComma},
+    {60, vk::OemPeriod},
+    {61, vk::Oem2},
+    {62, vk::Shift},
+    {63, vk::Multiply},
+    {64, vk::Alt},
+    {65, vk::Space},
+    {66, vk::CapsLock},
+    {67, vk::F1},
+    {68, vk::F1 + 1},
+    {69, vk::F1 + 2},
+    {70, vk::F1 + 3},
+    {71, vk::F1 + 4},
+    {72, vk::F1 + 5},
+    {73, vk::F1 + 6},
+    {74, vk::F1 + 7},
+    {75, vk::F1 + 8},
+    {76, vk::F1 + 9},
+    {77, vk::NumLock},
+    {78, vk::ScrollLock},
+    {79, vk::Numpad0 + 7},
+    {80, vk::Numpad0 + 8},
+    {81, vk::Numpad0 + 9},
+    {82, vk::Subtract},
+    {83, vk::Numpad0 + 4},
+    {84, vk::Numpad0 + 5},
+    {85, vk::Numpad0 + 6},
+    {86, vk::Add},
+    {87, vk::Numpad0 + 1},
+    {88, vk::Numpad0 + 2},
+    {89, vk::Numpad0 + 3},
+    {90, vk::Numpad0},
+    {91, vk::Decimal},
+    {94, vk::Oem102},
+    {95, vk::F1 + 10},
+    {96, vk::F1 + 11},
+    {104, vk::Enter},
+    {105, vk::Control},
+    {106, vk::Divide},
+    {107, vk::PrintScreen},
+    {108, vk::Alt},
+    {110, vk::Home},
+    {111, vk::Up},
+    {112, vk::PageUp},
+    {113, vk::Left},
+    {114, vk::Right},
+    {115, vk::End},
+    {116, vk::Down},
+    {117, vk::PageDown},
+    {118, vk::Insert},
+    {119, vk::Delete},
+    {127, vk::Pause},
+    {133, vk::LeftWindows},
+    {134, vk::RightWindows},
+    {135, vk::Menu},
+    // The media and launch keys, which Windows reports with the codes 177 to 183.
+    {173, vk::MediaPrevTrack},
+    {174, vk::MediaPrevTrack + 1},
+    {172, vk::MediaPrevTrack + 2},
+    {163, vk::MediaPrevTrack + 3},
+    {234, vk::MediaPrevTrack + 4},
+    {165, vk::MediaPrevTrack + 5},
+    {148, vk::MediaPrevTrack + 6},
+};
+
+// The keypad keys whose meaning follows Num Lock: a digit or the decimal point while it is on,
+// a cursor key while it is off, as on Windows.
+constexpr int X11NumLockKeys[] = {79, 80, 81, 83, 84, 85, 87, 88, 89, 90, 91};
+
+// Qt key codes that are no letter or digit, on the main keyboard. Shifted symbols count as the
+// key that gives them on a US keyboard.
+constexpr KeyPair QtKeys[] = {
+    {Qt::Key_Backspace, vk::Backspace},
+    {Qt::Key_Tab, vk::Tab},
+    {Qt::Key_Backtab, vk::Tab},
+    {Qt::Key_Return, vk::Enter},
+    {Qt::Key_Enter, vk::Enter},
+    {Qt::Key_Shift, vk::Shift},
+    {Qt::Key_Control, vk::Control},
+    {Qt::Key_Alt, vk::Alt},
+    {Qt::Key_Pause, vk::Pause},
+    {Qt::Key_CapsLock, vk::CapsLock},
+    {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Space, vk::Space},
+    {Qt::Key_PageUp, vk::PageUp},
+    {Qt::Key_PageDown, vk::PageDown},
+    {Qt::Key_End, vk::End},
+    {Qt::Key_Home, vk::Home},
+    {Qt::Key_Left, vk::Left},
+    {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},
+    {Qt::Key_Print, vk::PrintScreen},
+    {Qt::Key_Insert, vk::Insert},
+    {Qt::Key_Delete, vk::Delete},
+    {Qt::Key_Meta, vk::LeftWindows},
+    {Qt::Key_Menu, vk::Menu},
+    {Qt::Key_NumLock, vk::NumLock},
+    {Qt::Key_ScrollLock, vk::ScrollLock},
+    {Qt::Key_Exclam, '1'},
+    {Qt::Key_At, '2'},
+    {Qt::Key_NumberSign, '3'},
+    {Qt::Key_Dollar, '4'},
+    {Qt::Key_Percent, '5'},
+    {Qt::Key_AsciiCircum, '6'},
+    {Qt::Key_Ampersand, '7'},
+    {Qt::Key_Asterisk, '8'},
+    {Qt::Key_ParenLeft, '9'},
+    {Qt::Key_ParenRight, '0'},
+    {Qt::Key_Semicolon, vk::Oem1},
+    {Qt::Key_Colon, vk::Oem1},
+    {Qt::Key_Equal, vk::OemPlus},
+    {Qt::Key_Plus, vk::OemPlus},
+    {Qt::Key_Comma, vk::OemComma},
+    {Qt::Key_Less, vk::OemComma},
+    {Qt::Key_Minus, vk::OemMinus},
+    {Qt::Key_Underscore, vk::OemMinus},
+    {Qt::Key_Period, vk::OemPeriod},
+    {Qt::Key_Greater, vk::OemPeriod},
+    {Qt::Key_Slash, vk::Oem2},
+    {Qt::Key_Question, vk::Oem2},
+    {Qt::Key_QuoteLeft, vk::Oem3},
+    {Qt::Key_AsciiTilde, vk::Oem3},
+    {Qt::Key_BracketLeft, vk::Oem4},
+    {Qt::Key_BraceLeft, vk::Oem4},
+    {Qt::Key_Backslash, vk::Oem5},
+    {Qt::Key_Bar, vk::Oem5},
+    {Qt::Key_BracketRight, vk::Oem6},
+    {Qt::Key_BraceRight, vk::Oem6},
+    {Qt::Key_Apostrophe, vk::Oem7},
+    {Qt::Key_QuoteDbl, vk::Oem7},
+    {Qt::Key_MediaPrevious, vk::MediaPrevTrack},
+    {Qt::Key_MediaStop, vk::MediaPrevTrack + 1},
+    {Qt::Key_MediaTogglePlayPause, vk::MediaPrevTrack + 2},
+    {Qt::Key_MediaPlay, vk::MediaPrevTrack + 2},
+    {Qt::Key_LaunchMail, vk::MediaPrevTrack + 3},
+    {Qt::Key_LaunchMedia, vk::MediaPrevTrack + 4},
+    {Qt::Key_Launch0, vk::MediaPrevTrack + 5},
+    {Qt::Key_Launch1, vk::MediaPrevTrack + 6},
+};
+
+// Qt key codes of the keypad's operator and decimal keys (digits are handled apart).
+constexpr KeyPair QtKeypadKeys[] = {
+    {Qt::Key_Asterisk, vk::Multiply}, {Qt::Key_Plus, vk::Add},      {Qt::Key_Minus, vk::Subtract},
+    {Qt::Key_Period, vk::Decimal},    {Qt::Key_Comma, vk::Decimal}, {Qt::Key_Slash, vk::Divide},
+    {Qt::Key_Enter, vk::Enter},
+};
+
+template <std::size_t N>
+int Lookup(const KeyPair (&table)[N], int code) {
+    auto found = std::find_if(std::begin(table), std::end(table), [code](const KeyPair& p) { return p.first == code; });
+    return found == std::end(table) ? vk::None : found->second;
+}
+
+bool IsNumLockKey(std::uint32_t keyCode) {
+    return std::find(std::begin(X11NumLockKeys), std::end(X11NumLockKeys), keyCode) != std::end(X11NumLockKeys);
+}
+
+bool IsDigitOrPoint(int qtKey) {
+    return (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma;
+}
+
+int FromX11(const KeyStroke& stroke) {
+    // Events made up by software (and some input methods) carry no key code.
+    if (stroke.nativeScanCode == 0) return VirtualKeyFromQtKey(stroke.qtKey, stroke.keypad);
+    if (IsNumLockKey(stroke.nativeScanCode) && !IsDigitOrPoint(stroke.qtKey))
+        return VirtualKeyFromQtKey(stroke.qtKey, false);
+    return VirtualKeyFromX11KeyCode(stroke.nativeScanCode);
+}
+
+}  // namespace
+
+KeySource KeySourceForPlatform(std::string_view platformName) {
+    if (platformName == "xcb") return KeySource::X11KeyCode;
+    if (platformName == "windows") return KeySource::WindowsVirtualKey;
+    return KeySource::QtKey;
+}
+
+int VirtualKeyFromX11KeyCode(std::uint32_t keyCode) {
+    return keyCode > 255 ? vk::None : Lookup(X11Keys, static_cast<int>(keyCode));
+}
+
+int VirtualKeyFromQtKey(int qtKey, bool keypad) {
+    bool digit = qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9;
+    if (keypad) {
+        if (digit) return vk::Numpad0 + (qtKey - Qt::Key_0);
+        if (int code = Lookup(QtKeypadKeys, qtKey)) return code;
+    }
+    if (digit || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;  // Qt uses the same codes there
+    return Lookup(QtKeys, qtKey);
+}
+
+int VirtualKeyOf(const KeyStroke& stroke, KeySource source) {
+    switch (source) {
+        case KeySource::X11KeyCode:
+            return FromX11(stroke);
+        case KeySource::WindowsVirtualKey:
+            if (stroke.nativeVirtualKey != 0 && stroke.nativeVirtualKey <= 0xFFFF)
+                return static_cast<int>(stroke.nativeVirtualKey);
+            return VirtualKeyFromQtKey(stroke.qtKey, stroke.keypad);
+        case KeySource::QtKey:
+            break;
+    }
+    return VirtualKeyFromQtKey(stroke.qtKey, stroke.keypad);
+}
+
+}  // namespace orvane

@@ -1,0 +1,56 @@
+#include "console/line_editing.h"
+
+#include "console/virtual_keys.h"
+
+namespace orvane {
+namespace {
+
+constexpr char Mark = '_';
+
+bool EndsWithMark(const std::string& line) {
+    return !line.empty() && line.back() == Mark;
+}
+
+bool IsBetween(int key, int first, int last) {
+    return key >= first && key <= last;
+}
+
+}  // namespace
+
+std::optional<char> CharacterForKey(int key, bool shiftDown) {
+    if (IsBetween(key, vk::A, vk::Z)) return static_cast<char>(shiftDown ? key : key + 32);
+    if (IsBetween(key, vk::Digit0, vk::Digit9)) return static_cast<char>(key);
+    // 177 to 191 give "!" to "/": the code wrapped round by 112.
+    if (IsBetween(key, vk::MediaPrevTrack, vk::Oem2)) return static_cast<char>((key + 112) % 256);
+    if (key == vk::Space) return ' ';
+    return std::nullopt;
+}
+
+std::string WithoutMark(std::string line) {
+    if (EndsWithMark(line)) line.pop_back();
+    return line;
+}
+
+std::string AfterBackspace(std::string line) {
+    if (line.size() < 2) return {};
+    if (EndsWithMark(line))
+        line.erase(line.size() - 2, 1);
+    else
+        line.pop_back();
+    return line;
+}
+
+std::optional<std::string> EditedLine(const std::string& line, int key, bool shiftDown) {
+    if (key == vk::Backspace) return AfterBackspace(line);
+    std::optional<char> typed = CharacterForKey(key, shiftDown);
+    if (!typed) return std::nullopt;
+    return WithoutMark(line) + *typed;
+}
+
+std::string BlinkedLine(std::string line, bool cursorPhase) {
+    if (cursorPhase) return WithoutMark(std::move(line));
+    if (!EndsWithMark(line)) line += Mark;
+    return line;
+}
+
+}  // namespace orvane

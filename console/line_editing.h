@@ -1,0 +1,31 @@
+#pragma once
+
+// The command line editor's rules as pure functions over the text of the line: what a key
+// appends, what Backspace removes, what a blink tick does to the cursor mark. The window reads
+// the line, applies one of these and writes the result back; it keeps no buffer of its own.
+
+#include <optional>
+#include <string>
+
+namespace orvane {
+
+// The character that key code `key` appends, or nothing for a key that appends none. Only
+// letters depend on Shift; digits, the space and the punctuation codes 177 to 191 do not.
+std::optional<char> CharacterForKey(int key, bool shiftDown);
+
+// The line without its cursor mark (a trailing "_"), if it shows one.
+std::string WithoutMark(std::string line);
+
+// The line after Backspace: empty when it had fewer than two characters; otherwise the last
+// character before the mark goes and the mark stays.
+std::string AfterBackspace(std::string line);
+
+// The line after key code `key` went down, for the keys that edit it (characters and
+// Backspace); nothing for every other key, which leaves the line unwritten.
+std::optional<std::string> EditedLine(const std::string& line, int key, bool shiftDown);
+
+// The line after a blink tick: a hiding tick (phase true) removes the mark, a showing tick adds
+// it. The tick looks at nothing but the line and the phase.
+std::string BlinkedLine(std::string line, bool cursorPhase);
+
+}  // namespace orvane

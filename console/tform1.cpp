@@ -1,0 +1,300 @@
+#include "console/tform1.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "console/command_display.h"
+#include "console/desktop.h"
+#include "console/line_editing.h"
+#include "console/program_icon.h"
+#include "console/status_bar.h"
+#include "console/transcript_view.h"
+#include "console/virtual_keys.h"
+#include "console/window_texts.h"
+#include "engine/messages.h"
+#include "engine/transcript_file.h"
+
+namespace orvane {
+namespace {
+
+constexpr QRect DesignedBounds(281, 467, 344, 266);
+constexpr int Panel1Height = 32;
+constexpr int BlinkInterval = 350;
+// The frame that the designed outer size counts on, while the real one is not known yet.
+constexpr QMargins DesignedFrame(4, 23, 4, 4);
+
+QString FromBytes(const std::string& bytes) {
+    return QString::fromLocal8Bit(bytes);
+}
+std::string ToBytes(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+QString FromText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The user's decimal separator as one byte; values print with it.
+char DecimalSeparatorOf(const QLocale& locale) {
+    QString point = locale.decimalPoint();
+    QByteArray bytes = point.isEmpty() ? QByteArray() : QString(point.front()).toLocal8Bit();
+    return bytes.size() == 1 ? bytes[0] : '.';
+}
+
+QFont DesignedFont() {
+    QFont font(FromText(window_text::FontFamily), window_text::FontPoints);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent),
+      desktop_(desktop),
+      engine_(*this),
+      keySource_(KeySourceForPlatform(QGuiApplication::platformName().toStdString())) {
+    createWidgets();
+    createStatusBar();
+    createTimer();
+    constructorBody();
+    Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    Guarded([this] { FormDestroy(); });
+}
+
+void TForm1::createWidgets() {
+    setWindowIcon(ProgramIcon());
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowBounds(DesignedBounds);
+
+    Label1 = new CommandDisplay;
+    Label1->setFont(DesignedFont());
+    Label1->setText(QStringLiteral("_"));
+    Panel1 = createPanel(Label1);
+    Panel1->setFixedHeight(Panel1Height);
+
+    output = new TranscriptView;
+    output->setFont(DesignedFont());
+    output->appendLine("output");
+    connect(output, &TranscriptView::mousePressed, this, [this] { Guarded([this] { outputMouseDown(); }); });
+    Panel2 = createPanel(output);
+
+    auto* client = new QWidget;
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel2, 1);
+    setCentralWidget(client);
+}
+
+// A panel with a lowered one-pixel bevel that its content fills.
+QFrame* TForm1::createPanel(QWidget* content) {
+    auto* panel = new QFrame;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);  // the frame's own width keeps the content inside the bevel
+    layout->addWidget(content);
+    return panel;
+}
+
+void TForm1::createStatusBar() {
+    StatusBar1 = new StatusBar;
+    centralWidget()->layout()->addWidget(StatusBar1);
+}
+
+void TForm1::createTimer() {
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(BlinkInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+}
+
+void TForm1::constructorBody() {
+    SetCommandLine(std::string(text::CursorMark));
+    ClearTranscript();
+    setWindowTitle(FromBytes(text::VersionLine()));
+    engine_.decimalSeparator = DecimalSeparatorOf(QLocale::system());
+    engine_.OpenUnitTable(std::string(window_text::UnitFile));
+    engine_.HoldMode = false;
+    ShiftDown = false;
+}
+
+void TForm1::FormCreate() {
+    RestoreSettings();
+    engine_.PrintBanner();
+}
+
+void TForm1::FormDestroy() {
+    if (formDestroyed_) return;
+    formDestroyed_ = true;
+    engine_.ReleaseUnitTable();
+    SaveSettings();
+}
+
+void TForm1::RestoreSettings() {
+    // The settings restore goes here: bounds, fonts and colours, then engine_.RestoreState.
+}
+
+void TForm1::SaveSettings() {
+    // The settings save goes here: bounds, fonts and colours, HoldMode and panels 1 and 3.
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& error) {
+        message = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    desktop_.ShowError(this, FromText(window_text::Title), message + QLatin1Char('.'));
+}
+
+void TForm1::FormKeyDown(int key) {
+    std::string line = GetCommandLine();
+    switch (key) {
+        case vk::Shift:
+            ShiftDown = true;
+            return;
+        case vk::Up:
+        case vk::Down: {
+            std::string recalled = key == vk::Up ? History.Older() : History.Newer();
+            if (!recalled.empty()) SetCommandLine(recalled);
+            return;
+        }
+        case vk::Enter:
+            History.Add(line);
+            engine_.ExecuteCommand();
+            return;
+        default:
+            if (std::optional<std::string> edited = EditedLine(line, key, ShiftDown)) SetCommandLine(*edited);
+    }
+}
+
+void TForm1::FormKeyUp(int key) {
+    if (key == vk::Shift) ShiftDown = false;
+}
+
+void TForm1::Timer1Timer() {
+    SetCommandLine(BlinkedLine(GetCommandLine(), CursorPhase));
+    CursorPhase = !CursorPhase;
+}
+
+void TForm1::outputMouseDown() {
+    // The transcript never takes the focus; this gives it back to the window should anything
+    // else have taken it, so that the keys typed after the click reach the command line.
+    setFocus(Qt::MouseFocusReason);
+}
+
+int TForm1::VirtualKeyOf(const QKeyEvent& event) const {
+    KeyStroke stroke{event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode(),
+                     event.nativeVirtualKey()};
+    return orvane::VirtualKeyOf(stroke, keySource_);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    int key = VirtualKeyOf(*event);
+    Guarded([this, key] { FormKeyDown(key); });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    // X11 reports a held key as repeated releases and presses; Shift is still down then.
+    if (event->isAutoRepeat()) return;
+    int key = VirtualKeyOf(*event);
+    Guarded([this, key] { FormKeyUp(key); });
+}
+
+// Tab and Backtab are keys like any other here; there is nothing to move the focus to.
+bool TForm1::focusNextPrevChild(bool) {
+    return false;
+}
+
+void TForm1::AppendLine(const std::string& text) {
+    output->appendLine(text);
+}
+
+void TForm1::ClearTranscript() {
+    output->clear();
+}
+
+std::string TForm1::GetCommandLine() const {
+    return ToBytes(Label1->text());
+}
+
+void TForm1::SetCommandLine(const std::string& text) {
+    Label1->setText(FromBytes(text));
+}
+
+void TForm1::SetPanelText(int panel, const std::string& text) {
+    StatusBar1->SetPanelText(panel, FromBytes(text));
+}
+
+void TForm1::SetPanelBevel(int panel, Bevel bevel) {
+    StatusBar1->SetPanelBevel(panel, bevel);
+}
+
+void TForm1::Terminate() {
+    // Queued, so that the running command finishes (its closing step included) before the
+    // window closes and the program ends.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm1::Minimize() {
+    showMinimized();
+}
+
+void TForm1::Save1Click(const std::string& proposedName) {
+    if (!proposedName.empty()) saveFileName_ = FromBytes(proposedName);
+    std::optional<QString> chosen = desktop_.AskSaveFileName(this, saveFileName_, FromText(window_text::SaveFilter));
+    if (!chosen) return;
+    saveFileName_ = *chosen;
+    WriteTranscriptFile(ToBytes(*chosen), output->model().lines());
+    AppendLine(std::string(text::SaveCompleted));
+    AppendLine("");
+}
+
+void TForm1::Help2Click() {
+    desktop_.OpenHelpFile(FromText(window_text::HelpFile));
+}
+
+QMargins TForm1::frameMarginsOrDesigned() const {
+    QRect frame = frameGeometry();
+    QRect client = geometry();
+    if (frame == client) return DesignedFrame;
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+QRect TForm1::windowBounds() const {
+    QMargins frame = frameMarginsOrDesigned();
+    return {pos(), size().grownBy(frame)};
+}
+
+void TForm1::setWindowBounds(const QRect& outer) {
+    resize(outer.size().shrunkBy(frameMarginsOrDesigned()));
+    move(outer.topLeft());
+}
+
+void TForm1::centerOnScreen() {
+    QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!current) return;
+    QRect outer = windowBounds();
+    outer.moveCenter(current->availableGeometry().center());
+    move(outer.topLeft());
+}
+
+}  // namespace orvane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "console/line_wrapper.h"
+#include "console/transcript_model.h"
+
+namespace orvane {
+
+// The read-only transcript (output): the model's lines, wrapped at the control's width, with a
+// vertical scroll bar. It lays out and draws only what it must, so that it stays quick with
+// hundreds of thousands of lines and with lines of many thousand words:
+//   - appending stores the line and asks for one layout pass, which runs once the current
+//     handler has returned: a command's lines are laid out together and drawn with one repaint;
+//   - the layout keeps only the number of rows of each line (and a running total), so
+//     scrolling is measured in rows; the rows themselves are found again when a line is drawn,
+//     and kept for long lines;
+//   - after every append the view scrolls to show the newest line.
+// It never takes the keyboard focus; a mouse press in it is reported by mousePressed().
+class TranscriptView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TranscriptView(QWidget* parent = nullptr);
+    ~TranscriptView() override;
+
+    void appendLine(std::string line);
+    void clear();
+    const TranscriptModel& model() const { return model_; }
+
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+    QColor backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const QColor& color);
+
+    // The layout as it stands once the pending pass has run (used by tests and benchmarks).
+    std::int64_t rowCount();
+    std::int64_t topRow();
+    int visibleRowCount() const;
+    // How many times the lines have been drawn.
+    int paintCount() const { return paintCount_; }
+
+    // A memo shrinks with its window as far as the window goes.
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+signals:
+    void mousePressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    struct WrappedLine {
+        QString text;
+        std::vector<int> rowStarts;
+    };
+
+    void requestLayout();
+    void layOutPendingLines();
+    void layOutAll();
+    void updateScrollRange(bool showNewest);
+    const WrappedLine& wrapped(std::size_t index, WrappedLine& scratch);
+    int countRows(std::size_t index);
+    qreal wrapWidth() const;
+    int rowHeight() const;
+    void drawLine(QPainter& painter, const WrappedLine& line, int firstRow, int& y);
+
+    TranscriptModel model_;
+    std::unique_ptr<LineWrapper> wrapper_;
+    std::vector<std::int64_t> rowsThrough_;  // rows of lines 0..i together
+    std::unordered_map<std::size_t, WrappedLine> longLines_;
+    bool layoutRequested_ = false;
+    QColor textColor_ = Qt::white;
+    QColor backgroundColor_ = Qt::black;
+    int paintCount_ = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,400 @@
+// The main window: start-up, the command line editor driven by key events, command execution,
+// the history keys, the application requests, saving, and the error box.
+
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <memory>
+
+#include "console/command_display.h"
+#include "console/status_bar.h"
+#include "console/tform1.h"
+#include "console/transcript_view.h"
+#include "engine/errors.h"
+#include "window_test_fixture.h"
+
+using orvane::Bevel;
+using orvane::TForm1;
+using orvane::test::RecordingDesktop;
+using orvane::test::WorkingFolder;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const Lines Banner{"Orvane ver 1.7a",
+                   " ",
+                   "## command format ##",
+                   "[value]_[unit1]_(to_)[unit2]",
+                   "[command](_option)",
+                   "-----------------------------",
+                   " "};
+
+Lines Concat(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithTheBanner();
+    void startsWithoutUnitFile();
+    void reportsSkippedRecordsBeforeTheBanner();
+    void typing_data();
+    void typing();
+    void x11KeysComeFromThePhysicalKey();
+    void repeatedShiftReleaseKeepsShift();
+    void blinks_data();
+    void blinks();
+    void enterRecordsAndExecutes();
+    void upAndDownRecallLines();
+    void exitEndsAfterTheClosingStep();
+    void closeMinimizes();
+    void resizeGrowsTranscriptAndLastPanel_data();
+    void resizeGrowsTranscriptAndLastPanel();
+    void errorGoesToTheErrorBox();
+    void saveWritesTheTranscript();
+    void cancelledSaveDoesNothing();
+    void failedSaveShowsTheError();
+    void helpOpensTheHelpFile();
+    void formDestroyReleasesTheTable();
+    void clickIntoTranscriptLeavesKeysWithTheWindow();
+
+private:
+    void Start(std::optional<QByteArray> unitFile = QByteArray(orvane::test::TestUnitTable));
+    void Type(const QString& keys);
+    void Run(const QString& line);
+    Lines Transcript() const { return form_->transcript()->model().lines(); }
+    std::string CommandLine() const { return form_->GetCommandLine(); }
+
+    std::unique_ptr<WorkingFolder> folder_;
+    RecordingDesktop desktop_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void FormTest::init() {
+    desktop_ = RecordingDesktop();
+}
+
+void FormTest::cleanup() {
+    form_.reset();
+    folder_.reset();
+}
+
+void FormTest::Start(std::optional<QByteArray> unitFile) {
+    folder_ = std::make_unique<WorkingFolder>(unitFile);
+    form_ = std::make_unique<TForm1>(desktop_);
+    form_->blinkTimer()->stop();  // the tests tick it themselves
+}
+
+// Types lower-case letters, digits, spaces and full stops as key clicks.
+void FormTest::Type(const QString& keys) {
+    for (QChar c : keys) QTest::keyClick(form_.get(), c.toLatin1());
+}
+
+void FormTest::Run(const QString& line) {
+    Type(line);
+    QTest::keyClick(form_.get(), Qt::Key_Return);
+}
+
+void FormTest::startsWithTheBanner() {
+    Start();
+    QCOMPARE(Transcript(), Banner);
+    QCOMPARE(CommandLine(), "_");
+    QCOMPARE(form_->windowTitle(), "Orvane ver 1.7a");
+    QCOMPARE(form_->statusPanels()->panelText(1), "TBD");
+    QCOMPARE(form_->statusPanels()->panelText(2), ">>");
+    QCOMPARE(form_->statusPanels()->panelText(3), "TBD");
+    QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Raised);
+    QVERIFY(form_->engine().UnitFileLoaded());
+    QVERIFY(!form_->engine().HoldMode);
+    QVERIFY(!form_->shiftDown());
+    QVERIFY(form_->cursorPhase());
+    QCOMPARE(form_->blinkTimer()->interval(), 350);
+    QVERIFY(desktop_.errors.empty());
+}
+
+void FormTest::startsWithoutUnitFile() {
+    Start(std::nullopt);
+    QCOMPARE(Transcript(), Concat({"unit.dat file open error.", "exit application and check unit.dat file."}, Banner));
+    QCOMPARE(CommandLine(), "exit_");
+    QVERIFY(!form_->engine().UnitFileLoaded());
+    QVERIFY(!form_->engine().HoldMode);
+}
+
+void FormTest::reportsSkippedRecordsBeforeTheBanner() {
+    Start(QByteArray("Length m 1\nLength km 1000x\nLength cm 0.01\n"));
+    QCOMPARE(Transcript(), Concat({"unit.dat line 2: [Length km 1000x] is skipped."}, Banner));
+    QCOMPARE(CommandLine(), "_");
+}
+
+// Key strokes on the line "_"; the offscreen platform has no native key codes, so the layer
+// reads Qt's key codes here.
+void FormTest::typing_data() {
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("line");
+    auto clicks = [](std::initializer_list<Qt::Key> keys, Qt::KeyboardModifiers modifiers = {}) {
+        QTestEventList list;
+        for (Qt::Key key : keys) list.addKeyClick(key, modifiers);
+        return list;
+    };
+    QTest::newRow("letters replace the mark") << clicks({Qt::Key_K, Qt::Key_M}) << "km";
+    QTest::newRow("digits, space, full stop")
+        << clicks({Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5, Qt::Key_Space, Qt::Key_M}) << "12.5 m";
+    QTestEventList shifted;
+    shifted.addKeyPress(Qt::Key_Shift);
+    shifted.addKeyClick(Qt::Key_A, Qt::ShiftModifier);
+    shifted.addKeyClick(Qt::Key_Exclam, Qt::ShiftModifier);
+    shifted.addKeyClick(Qt::Key_Colon, Qt::ShiftModifier);
+    shifted.addKeyRelease(Qt::Key_Shift);
+    shifted.addKeyClick(Qt::Key_B);
+    QTest::newRow("shift: upper-case letter, digit, asterisk") << shifted << "A1*b";
+    QTest::newRow("punctuation keys") << clicks({Qt::Key_Semicolon, Qt::Key_Equal, Qt::Key_Comma, Qt::Key_Minus,
+                                                 Qt::Key_Period, Qt::Key_Slash})
+                                      << "*+,-./";
+    QTest::newRow("keypad keys append nothing")
+        << clicks({Qt::Key_5, Qt::Key_Plus, Qt::Key_Slash, Qt::Key_Period}, Qt::KeypadModifier) << "_";
+    QTest::newRow("left, right, caps lock, escape append nothing")
+        << clicks({Qt::Key_Left, Qt::Key_Right, Qt::Key_CapsLock, Qt::Key_Escape, Qt::Key_Tab}) << "_";
+    QTest::newRow("caps lock leaves letters lower case") << clicks({Qt::Key_CapsLock, Qt::Key_Q}) << "q";
+    QTest::newRow("backspace on the mark empties the line") << clicks({Qt::Key_Backspace}) << "";
+    QTest::newRow("backspace removes the last letter") << clicks({Qt::Key_A, Qt::Key_B, Qt::Key_Backspace}) << "a";
+    QTest::newRow("backspace on one letter") << clicks({Qt::Key_A, Qt::Key_Backspace}) << "";
+    QTest::newRow("media key gives a dollar sign") << clicks({Qt::Key_LaunchMail, Qt::Key_1}) << "$1";
+}
+
+void FormTest::typing() {
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, line);
+    Start();
+    keys.simulate(form_.get());
+    QCOMPARE(QString::fromStdString(CommandLine()), line);
+    QCOMPARE(form_->commandDisplay()->text(), line);
+}
+
+void FormTest::x11KeysComeFromThePhysicalKey() {
+    Start();
+    form_->setKeySource(orvane::KeySource::X11KeyCode);
+    auto send = [this](QEvent::Type type, int key, quint32 keyCode, bool autoRepeat = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, keyCode, 0, 0, QString(), autoRepeat);
+        QApplication::sendEvent(form_.get(), &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Shift, 50);
+    send(QEvent::KeyPress, Qt::Key_Y, 52);       // a German layout's Y on the US Z key
+    send(QEvent::KeyPress, Qt::Key_Exclam, 10);  // Shift+1
+    send(QEvent::KeyPress, Qt::Key_Odiaeresis, 47);
+    send(QEvent::KeyRelease, Qt::Key_Shift, 62);  // either Shift key clears it
+    send(QEvent::KeyPress, Qt::Key_Y, 52);
+    send(QEvent::KeyPress, Qt::Key_Up, 80);  // keypad 8 without Num Lock: no character
+    QCOMPARE(CommandLine(), "Z1*z");
+}
+
+void FormTest::repeatedShiftReleaseKeepsShift() {
+    Start();
+    QTest::keyPress(form_.get(), Qt::Key_Shift);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
+    QApplication::sendEvent(form_.get(), &repeated);
+    QVERIFY(form_->shiftDown());
+    QTest::keyRelease(form_.get(), Qt::Key_Shift);
+    QVERIFY(!form_->shiftDown());
+}
+
+// Lines after successive ticks; the first tick hides, the next shows, and so on.
+void FormTest::blinks_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("afterTicks");
+    QTest::newRow("mark alone") << "_" << QStringList{"", "_", "", "_"};
+    QTest::newRow("typed line") << "10 km" << QStringList{"10 km", "10 km_", "10 km", "10 km_"};
+    QTest::newRow("empty line") << "" << QStringList{"", "_", "", "_"};
+    QTest::newRow("exit line") << "exit_" << QStringList{"exit", "exit_", "exit"};
+}
+
+void FormTest::blinks() {
+    QFETCH(QString, start);
+    QFETCH(QStringList, afterTicks);
+    Start();
+    form_->SetCommandLine(start.toStdString());
+    for (const QString& expected : afterTicks) {
+        form_->Timer1Timer();
+        QCOMPARE(QString::fromStdString(CommandLine()), expected);
+    }
+}
+
+void FormTest::enterRecordsAndExecutes() {
+    Start();
+    Run("10 km to m");
+    QCOMPARE(Transcript(), Concat(Banner, {"10.0000 km = 10000.0000 m", ""}));
+    QCOMPARE(CommandLine(), "_");
+    QCOMPARE(form_->statusPanels()->panelText(5), "10 km to m");
+    QCOMPARE(form_->statusPanels()->panelText(1), "km");
+    QCOMPARE(form_->statusPanels()->panelText(3), "m");
+    QCOMPARE(form_->history().count(), 1);
+    QCOMPARE(form_->history().current(), "10 km to m");
+
+    form_->SetCommandLine("unit_");  // recorded with the mark showing
+    QTest::keyClick(form_.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form_->history().current(), "unit_");
+    QCOMPARE(Transcript().back(), "");
+    QCOMPARE(Transcript()[Transcript().size() - 2], "Length, Mass");
+}
+
+void FormTest::upAndDownRecallLines() {
+    Start();
+    QTest::keyClick(form_.get(), Qt::Key_Up);
+    QCOMPARE(CommandLine(), "_");  // nothing to recall
+    Run("unit");
+    Run("10 km");
+    form_->SetCommandLine("");
+    QTest::keyClick(form_.get(), Qt::Key_Return);  // an empty entry, never shown
+    // Older returns and then steps back, Newer steps and then returns: an empty entry is
+    // stepped over without being shown.
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Up, "_"},       {Qt::Key_Up, "10 km"},   {Qt::Key_Up, "unit"},    {Qt::Key_Up, "unit"},
+        {Qt::Key_Down, "10 km"}, {Qt::Key_Down, "10 km"}, {Qt::Key_Down, "10 km"}, {Qt::Key_Up, "10 km"},
+        {Qt::Key_Up, "10 km"},   {Qt::Key_Up, "unit"},
+    };
+    for (const auto& [key, line] : steps) {
+        QTest::keyClick(form_.get(), key);
+        QCOMPARE(CommandLine(), line);
+    }
+}
+
+void FormTest::exitEndsAfterTheClosingStep() {
+    Start();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    Run("exit");
+    QCOMPARE(CommandLine(), "_");
+    QCOMPARE(Transcript(), Concat(Banner, {""}));
+    QVERIFY(form_->isVisible());  // the request waits for the command to end
+    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(desktop_.errors.empty());
+}
+
+void FormTest::closeMinimizes() {
+    Start();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    Run("close");
+    QVERIFY(form_->isMinimized());
+    QCOMPARE(Transcript(), Concat(Banner, {""}));
+    Run("10 km");
+    QCOMPARE(Transcript().back(), "");
+    QCOMPARE(Transcript()[Transcript().size() - 2], "10.0000 km = 10000.0000 m");
+}
+
+void FormTest::resizeGrowsTranscriptAndLastPanel_data() {
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("designed") << QSize(336, 239);
+    QTest::newRow("wider and taller") << QSize(700, 500);
+    QTest::newRow("small") << QSize(200, 120);
+}
+
+void FormTest::resizeGrowsTranscriptAndLastPanel() {
+    QFETCH(QSize, clientSize);
+    Start();
+    form_->resize(clientSize);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(form_->size(), clientSize);
+    QWidget* panel1 = form_->commandDisplay()->parentWidget();
+    QWidget* panel2 = form_->transcript()->parentWidget();
+    QCOMPARE(panel1->geometry(), QRect(0, 0, clientSize.width(), 32));
+    QCOMPARE(form_->commandDisplay()->geometry(), QRect(1, 1, clientSize.width() - 2, 30));
+    QCOMPARE(form_->statusPanels()->geometry(), QRect(0, clientSize.height() - 19, clientSize.width(), 19));
+    QCOMPARE(panel2->geometry(), QRect(0, 32, clientSize.width(), clientSize.height() - 32 - 19));
+    QCOMPARE(form_->transcript()->geometry(), panel2->rect().adjusted(1, 1, -1, -1));
+    QCOMPARE(form_->statusPanels()->panelLabel(4)->geometry().right() + 1, 112);
+    QCOMPARE(form_->statusPanels()->panelLabel(5)->width(), clientSize.width() - 112);
+}
+
+void FormTest::errorGoesToTheErrorBox() {
+    Start();
+    Run("10 km");
+    QTest::keyClick(form_.get(), Qt::Key_LaunchMail);  // the key code that types "$"
+    Run("10 km m");
+    QCOMPARE(desktop_.errors.size(), 1u);
+    QCOMPARE(desktop_.errors[0].title, "Orvane");
+    QCOMPARE(desktop_.errors[0].message, QString::fromUtf8(orvane::ConversionError("$10").what()) + ".");
+    QCOMPARE(CommandLine(), "$10 km m");  // no closing step
+    QCOMPARE(Transcript(), Concat(Banner, {"10.0000 km = 10000.0000 m", ""}));
+    QCOMPARE(form_->history().current(), "$10 km m");
+    Run("unit");  // the window goes on
+    QCOMPARE(Transcript().back(), "");
+}
+
+void FormTest::saveWritesTheTranscript() {
+    Start();
+    Run("10 km");
+    const Lines saved = Transcript();
+    QString target = folder_->filePath("chosen.txt");
+    desktop_.saveAnswer = target;
+    Run("save report");
+    QCOMPARE(desktop_.offeredNames, QStringList{"report.txt"});
+    QCOMPARE(desktop_.offeredFilter, "Text file (*txt)");
+    QCOMPARE(Transcript(), Concat(saved, {"save completed.", "", ""}));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    for (const std::string& line : saved) expected += QByteArray::fromStdString(line) + "\r\n";
+    QCOMPARE(file.readAll(), expected);
+
+    Run("save");  // no name: the dialog keeps the one chosen last
+    QCOMPARE(desktop_.offeredNames.back(), target);
+}
+
+void FormTest::cancelledSaveDoesNothing() {
+    Start();
+    Run("save a");
+    QCOMPARE(desktop_.offeredNames, QStringList{"a.txt"});
+    QCOMPARE(Transcript(), Concat(Banner, {""}));
+    QVERIFY(!QFile::exists(folder_->filePath("a.txt")));
+}
+
+void FormTest::failedSaveShowsTheError() {
+    Start();
+    desktop_.saveAnswer = folder_->filePath("missing/out.txt");
+    Run("save out");
+    QCOMPARE(desktop_.errors.size(), 1u);
+    QVERIFY2(desktop_.errors[0].message.contains("out.txt"), qPrintable(desktop_.errors[0].message));
+    QVERIFY(desktop_.errors[0].message.endsWith('.'));
+    QCOMPARE(Transcript(), Banner);  // neither "save completed." nor the closing step
+    QCOMPARE(CommandLine(), "save out");
+}
+
+void FormTest::helpOpensTheHelpFile() {
+    Start();
+    Run("help");
+    QCOMPARE(desktop_.helpFiles, QStringList{"Orvane.hlp"});
+    QCOMPARE(Transcript(), Concat(Banner, {""}));
+}
+
+void FormTest::formDestroyReleasesTheTable() {
+    Start();
+    Run("10 km");
+    form_->FormDestroy();
+    QVERIFY(form_->engine().table().empty());
+    QVERIFY(form_->engine().CurUnit1 == nullptr);
+    QCOMPARE(form_->statusPanels()->panelText(1), "km");  // the save reads the panels afterwards
+}
+
+void FormTest::clickIntoTranscriptLeavesKeysWithTheWindow() {
+    Start();
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTest::mouseClick(form_->transcript()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(QApplication::focusWidget(), form_.get());
+    QTest::keyClick(form_->windowHandle(), Qt::Key_K);  // delivered to whatever has the focus
+    QCOMPARE(CommandLine(), "k");
+}
+
+ORVANE_WINDOW_TEST_MAIN(FormTest)
+#include "form_test.moc"

@@ -1,0 +1,87 @@
+// The status bar: six panels laid out by their widths, panel 5 taking the rest.
+
+#include <QLabel>
+
+#include "console/status_bar.h"
+#include "window_test_fixture.h"
+
+using orvane::Bevel;
+using orvane::StatusBar;
+
+class StatusBarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designedPanels_data();
+    void designedPanels();
+    void panelEdges_data();
+    void panelEdges();
+    void bevelsAndTexts();
+};
+
+void StatusBarTest::designedPanels_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0 spacer") << 0 << int(Qt::AlignLeft) << int(QFrame::NoFrame) << "";
+    QTest::newRow("1 from-unit") << 1 << int(Qt::AlignRight) << int(QFrame::Panel | QFrame::Raised) << "TBD";
+    QTest::newRow("2 separator") << 2 << int(Qt::AlignHCenter) << int(QFrame::NoFrame) << ">>";
+    QTest::newRow("3 to-unit") << 3 << int(Qt::AlignLeft) << int(QFrame::Panel | QFrame::Raised) << "TBD";
+    QTest::newRow("4 spacer") << 4 << int(Qt::AlignLeft) << int(QFrame::NoFrame) << "";
+    QTest::newRow("5 last line") << 5 << int(Qt::AlignLeft) << int(QFrame::Panel | QFrame::Sunken) << "";
+}
+
+void StatusBarTest::designedPanels() {
+    QFETCH(int, panel);
+    QFETCH(int, alignment);
+    QFETCH(int, frame);
+    QFETCH(QString, text);
+    StatusBar bar;
+    QLabel* label = bar.panelLabel(panel);
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    QCOMPARE(label->frameStyle(), frame);
+    QCOMPARE(bar.panelText(panel), text);
+    QCOMPARE(bar.height(), StatusBar::DesignedHeight);
+}
+
+void StatusBarTest::panelEdges_data() {
+    QTest::addColumn<int>("barWidth");
+    QTest::newRow("designed") << 336;
+    QTest::newRow("wide") << 900;
+    QTest::newRow("narrow") << 150;
+}
+
+// Right edges at 2, 42, 62, 102 and 112 whatever the width; panel 5 reaches the end.
+void StatusBarTest::panelEdges() {
+    QFETCH(int, barWidth);
+    StatusBar bar;
+    bar.resize(barWidth, StatusBar::DesignedHeight);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const int rightEdges[] = {2, 42, 62, 102, 112, barWidth};
+    int left = 0;
+    for (int panel = 0; panel < StatusBar::PanelCount; ++panel) {
+        QRect geometry = bar.panelLabel(panel)->geometry();
+        QCOMPARE(geometry.left(), left);
+        QCOMPARE(geometry.right() + 1, rightEdges[panel]);
+        left = rightEdges[panel];
+    }
+}
+
+void StatusBarTest::bevelsAndTexts() {
+    StatusBar bar;
+    bar.SetPanelBevel(1, Bevel::Lowered);
+    bar.SetPanelBevel(3, Bevel::Lowered);
+    QCOMPARE(bar.panelBevel(1), Bevel::Lowered);
+    QCOMPARE(bar.panelLabel(3)->frameStyle(), int(QFrame::Panel | QFrame::Sunken));
+    bar.SetPanelBevel(1, Bevel::Raised);
+    QCOMPARE(bar.panelBevel(1), Bevel::Raised);
+    QCOMPARE(bar.panelBevel(3), Bevel::Lowered);
+    bar.SetPanelText(5, "10 km to m");
+    QCOMPARE(bar.panelText(5), "10 km to m");
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar.SetPanelText(6, "x"));
+}
+
+ORVANE_WINDOW_TEST_MAIN(StatusBarTest)
+#include "status_bar_test.moc"

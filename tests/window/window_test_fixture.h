@@ -1,0 +1,91 @@
+#pragma once
+
+// What every window test program shares: the offscreen platform, settings kept in a temporary
+// folder that the program throws away, a Desktop that records instead of showing, and a
+// working folder with or without "unit.dat".
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "console/desktop.h"
+
+namespace orvane::test {
+
+// Must run before the QApplication exists.
+inline void PrepareWindowTestEnvironment() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QTemporaryDir configFolder;
+    qputenv("XDG_CONFIG_HOME", configFolder.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+// Error boxes, save dialogs and help requests, recorded. The save dialog answers with
+// `saveAnswer` (nothing: cancelled).
+class RecordingDesktop : public Desktop {
+public:
+    struct Error {
+        QString title;
+        QString message;
+    };
+
+    void ShowError(QWidget*, const QString& title, const QString& message) override {
+        errors.push_back({title, message});
+    }
+    std::optional<QString> AskSaveFileName(QWidget*, const QString& fileName, const QString& filter) override {
+        offeredNames.push_back(fileName);
+        offeredFilter = filter;
+        return saveAnswer;
+    }
+    void OpenHelpFile(const QString& fileName) override { helpFiles.push_back(fileName); }
+
+    std::vector<Error> errors;
+    QStringList offeredNames;
+    QString offeredFilter;
+    std::optional<QString> saveAnswer;
+    QStringList helpFiles;
+};
+
+// A small unit table for the window tests.
+inline constexpr const char* TestUnitTable =
+    "Length m 1\nLength km 1000\nLength ft 0.3048\nLength in 0.0254\nMass kg 1\nMass g 0.001\n";
+
+// A temporary working folder for the duration of a test, holding "unit.dat" when asked to.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(std::optional<QByteArray> unitFile = QByteArray(TestUnitTable))
+        : previous_(QDir::currentPath()) {
+        if (unitFile) {
+            QFile file(folder_.filePath("unit.dat"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(*unitFile) != unitFile->size())
+                qFatal("cannot write unit.dat");
+        }
+        QDir::setCurrent(folder_.path());
+    }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+}  // namespace orvane::test
+
+// The main function of a window test program.
+#define ORVANE_WINDOW_TEST_MAIN(TestClass)            \
+    int main(int argc, char** argv) {                 \
+        orvane::test::PrepareWindowTestEnvironment(); \
+        QApplication app(argc, argv);                 \
+        TestClass test;                               \
+        return QTest::qExec(&test, argc, argv);       \
+    }
