@@ -15,7 +15,7 @@ private slots:
     void plainColours();
     void systemColoursFollowThePalette_data();
     void systemColoursFollowThePalette();
-    void fromAnyColourSpec();
+    void fromAnyColourModel();
 };
 
 void ColorValueTest::namedValuesAreTheStoredNumbers() {
@@ -73,7 +73,7 @@ void ColorValueTest::systemColoursFollowThePalette() {
     QCOMPARE(SystemColorRole(value & 0xFF).has_value(), role >= 0);
 }
 
-void ColorValueTest::fromAnyColourSpec() {
+void ColorValueTest::fromAnyColourModel() {
     QCOMPARE(FromQColor(QColor::fromHsv(0, 255, 255)), 0x000000FF);
     QCOMPARE(FromQColor(QColor(Qt::blue).toCmyk()), 0x00FF0000);
 }

@@ -1,0 +1,78 @@
+#include "settings/form_settings.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/console_view.h"
+#include "settings/setting_names.h"
+
+namespace orvane {
+namespace {
+
+using namespace setting;
+
+// The four settings of one control's look, in the order they are read and written.
+struct ControlSettings {
+    Control control;
+    std::string_view fontName, fontColor, fontSize, backgroundColor;
+};
+
+constexpr std::array<ControlSettings, 2> Controls{{
+    {Control::Label1, COM_FONT_NAME, COM_FONT_COLOR, COM_FONT_SIZE, COM_BGCOLOR},
+    {Control::output, OUT_FONT_NAME, OUT_FONT_COLOR, OUT_FONT_SIZE, OUT_BGCOLOR},
+}};
+
+void RestoreBounds(SettingsStore& store, SettingsTarget& form) {
+    form.SetFormHeight(store.ReadInteger(SETUP, FORM_HEIGHT, DefaultFormHeight));
+    form.SetFormWidth(store.ReadInteger(SETUP, FORM_WIDTH, DefaultFormWidth));
+    form.SetFormLeft(store.ReadInteger(SETUP, FORM_LEFT, DefaultFormLeft));
+    form.SetFormTop(store.ReadInteger(SETUP, FORM_TOP, DefaultFormTop));
+    // A window at exactly (0, 0) has never been placed: the first start and its defaults.
+    if (form.FormLeft() == 0 && form.FormTop() == 0) form.CenterOnScreen();
+}
+
+void RestoreLook(SettingsStore& store, SettingsTarget& form, const ControlSettings& names) {
+    form.SetFontName(names.control, store.ReadString(SETUP, names.fontName, DefaultFontName));
+    form.SetFontColor(names.control, store.ReadInteger(SETUP, names.fontColor, DefaultFontColor));
+    form.SetFontSize(names.control, store.ReadInteger(SETUP, names.fontSize, DefaultFontSize));
+    form.SetBackgroundColor(names.control, store.ReadInteger(SETUP, names.backgroundColor, DefaultBackgroundColor));
+}
+
+void SaveLook(SettingsStore& store, const SettingsTarget& form, const ControlSettings& names) {
+    store.WriteString(SETUP, names.fontName, form.FontName(names.control));
+    store.WriteInteger(SETUP, names.fontColor, form.FontColor(names.control));
+    store.WriteInteger(SETUP, names.fontSize, form.FontSize(names.control));
+    store.WriteInteger(SETUP, names.backgroundColor, form.BackgroundColor(names.control));
+}
+
+}  // namespace
+
+void RestoreSettings(SettingsStore& store, SettingsTarget& form, Engine& engine) {
+    RestoreBounds(store, form);
+    for (const ControlSettings& names : Controls) RestoreLook(store, form, names);
+
+    bool hold = store.ReadBool(STATE, HOLD, DefaultHold);
+    std::string unit1 = store.ReadString(STATE, UNIT1, DefaultUnit);
+    std::string unit2 = store.ReadString(STATE, UNIT2, DefaultUnit);
+    engine.RestoreState(hold, unit1, unit2);
+    store.Close();
+}
+
+void SaveSettings(SettingsStore& store, const SettingsTarget& form, bool holdMode) {
+    store.EraseSection(SETUP);
+    store.EraseSection(STATE);
+
+    store.WriteInteger(SETUP, FORM_HEIGHT, form.FormHeight());
+    store.WriteInteger(SETUP, FORM_WIDTH, form.FormWidth());
+    store.WriteInteger(SETUP, FORM_LEFT, form.FormLeft());
+    store.WriteInteger(SETUP, FORM_TOP, form.FormTop());
+    for (const ControlSettings& names : Controls) SaveLook(store, form, names);
+
+    store.WriteBool(STATE, HOLD, holdMode);
+    store.WriteString(STATE, UNIT1, form.PanelText(panel::FromUnit));
+    store.WriteString(STATE, UNIT2, form.PanelText(panel::ToUnit));
+    store.Close();
+}
+
+}  // namespace orvane

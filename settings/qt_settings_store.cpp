@@ -1,0 +1,95 @@
+#include "settings/qt_settings_store.h"
+
+#include <QByteArray>
+#include <QVariant>
+
+#include "settings/ini_file_writer.h"
+#include "settings/settings_error.h"
+
+namespace orvane {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text) {
+    QByteArray bytes = text.toLocal8Bit();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString Key(std::string_view section, std::string_view name) {
+    return ToQString(section) + QLatin1Char('/') + ToQString(name);
+}
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Bremwald", "Orvane")) {
+    // Only the user's own settings count: no organisation-wide or system-wide files.
+    settings_->setFallbacksEnabled(false);
+    // A malformed file is not refused: what can be read is used, the rest takes its defaults,
+    // and the next save writes the file afresh.
+    if (settings_->status() == QSettings::AccessError)
+        throw SettingsError("The settings cannot be read from " + ToStdString(location()));
+}
+
+std::optional<std::string> QtSettingsStore::ReadText(std::string_view section, std::string_view name) {
+    QString key = Key(section, name);
+    if (!settings_->contains(key)) return std::nullopt;
+    QVariant value = settings_->value(key);
+    // QSettings turns some hand-written texts into other types ("a, b" into a list,
+    // "@Variant(...)" into whatever it encodes); like a registry value of another type than a
+    // string, such a value cannot be read as text.
+    if (value.typeId() != QMetaType::QString) throw SettingsError("Invalid data type for '" + std::string(name) + "'");
+    return ToStdString(value.toString());
+}
+
+void QtSettingsStore::WriteText(std::string_view section, std::string_view name, std::string_view text) {
+    changes_.push_back({Key(section, name), ToQString(text)});
+}
+
+void QtSettingsStore::EraseSection(std::string_view section) {
+    changes_.push_back({ToQString(section), {}});
+}
+
+void QtSettingsStore::Close() {
+    if (changes_.empty()) return;
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    SaveThroughQSettings();
+#else
+    SaveToFile();
+#endif
+    changes_.clear();
+}
+
+void QtSettingsStore::Apply(const Change& change, QVariantMap& values) {
+    if (change.value) {
+        values.insert(change.key, *change.value);
+        return;
+    }
+    values.remove(change.key);
+    const QString group = change.key + QLatin1Char('/');
+    for (auto i = values.begin(); i != values.end();) i = i.key().startsWith(group) ? values.erase(i) : std::next(i);
+}
+
+void QtSettingsStore::SaveToFile() {
+    IniFileWriter(location()).Update([this](QVariantMap& values) {
+        for (const Change& change : changes_) Apply(change, values);
+    });
+}
+
+// The registry (or the preferences of macOS) takes each value as it is set.
+void QtSettingsStore::SaveThroughQSettings() {
+    for (const Change& change : changes_) {
+        if (change.value)
+            settings_->setValue(change.key, *change.value);
+        else
+            settings_->remove(change.key);
+    }
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError)
+        throw SettingsError("The settings cannot be saved to " + ToStdString(location()));
+}
+
+}  // namespace orvane

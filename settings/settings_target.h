@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+// The two controls whose font and background the settings keep: the command line display and
+// the transcript.
+enum class Control { Label1, output };
+
+// What the restore and the save need of the main window. The window carries it out on its
+// widgets; the hold mode and the unit pair go through the engine instead.
+class SettingsTarget {
+public:
+    virtual ~SettingsTarget() = default;
+
+    // The window's outer bounds, in pixels (screen pixels for the position).
+    virtual void SetFormHeight(int height) = 0;
+    virtual void SetFormWidth(int width) = 0;
+    virtual void SetFormLeft(int left) = 0;
+    virtual void SetFormTop(int top) = 0;
+    virtual int FormHeight() const = 0;
+    virtual int FormWidth() const = 0;
+    virtual int FormLeft() const = 0;
+    virtual int FormTop() const = 0;
+    // Show the window in the middle of the screen, with its size, when it is first shown.
+    virtual void CenterOnScreen() = 0;
+
+    // Colours are 32-bit colour values (see color_value.h); sizes are whole points.
+    virtual void SetFontName(Control control, const std::string& name) = 0;
+    virtual void SetFontColor(Control control, std::int32_t color) = 0;
+    virtual void SetFontSize(Control control, int points) = 0;
+    virtual void SetBackgroundColor(Control control, std::int32_t color) = 0;
+    virtual std::string FontName(Control control) const = 0;
+    virtual std::int32_t FontColor(Control control) const = 0;
+    virtual int FontSize(Control control) const = 0;
+    virtual std::int32_t BackgroundColor(Control control) const = 0;
+
+    // The text that a status panel shows (panels 1 and 3 hold the names of the unit pair).
+    virtual std::string PanelText(int panel) const = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/console_view.h"
+#include "settings/settings_target.h"
+
+// The parts of the main window that the settings and the engine touch, with the designed values
+// the window has before the restore. Records the transcript so that tests can see that the
+// restore prints nothing.
+class FakeForm : public orvane::ConsoleView, public orvane::SettingsTarget {
+public:
+    struct Look {
+        std::string fontName = "Verdana";
+        std::int32_t fontColor = 0x00FFFFFF;
+        int fontSize = 10;
+        std::int32_t backgroundColor = 0;
+    };
+
+    // ConsoleView
+    void AppendLine(const std::string& text) override { lines.push_back(text); }
+    void ClearTranscript() override { lines.clear(); }
+    std::string GetCommandLine() const override { return commandLine; }
+    void SetCommandLine(const std::string& text) override { commandLine = text; }
+    void SetPanelText(int panel, const std::string& text) override { panels.at(panel) = text; }
+    void SetPanelBevel(int panel, orvane::Bevel bevel) override { bevels.at(panel) = bevel; }
+    void Terminate() override {}
+    void Minimize() override {}
+    void Save1Click(const std::string&) override {}
+    void Help2Click() override {}
+
+    // SettingsTarget
+    void SetFormHeight(int value) override { height = value; }
+    void SetFormWidth(int value) override { width = value; }
+    void SetFormLeft(int value) override { left = value; }
+    void SetFormTop(int value) override { top = value; }
+    int FormHeight() const override { return height; }
+    int FormWidth() const override { return width; }
+    int FormLeft() const override { return left; }
+    int FormTop() const override { return top; }
+    void CenterOnScreen() override { centred = true; }
+    void SetFontName(orvane::Control control, const std::string& name) override { looks[control].fontName = name; }
+    void SetFontColor(orvane::Control control, std::int32_t color) override { looks[control].fontColor = color; }
+    void SetFontSize(orvane::Control control, int points) override { looks[control].fontSize = points; }
+    void SetBackgroundColor(orvane::Control control, std::int32_t color) override {
+        looks[control].backgroundColor = color;
+    }
+    std::string FontName(orvane::Control control) const override { return looks.at(control).fontName; }
+    std::int32_t FontColor(orvane::Control control) const override { return looks.at(control).fontColor; }
+    int FontSize(orvane::Control control) const override { return looks.at(control).fontSize; }
+    std::int32_t BackgroundColor(orvane::Control control) const override { return looks.at(control).backgroundColor; }
+    std::string PanelText(int panel) const override { return panels.at(panel); }
+
+    // The designed window: 344 by 266 at (281, 467).
+    int height = 266, width = 344, left = 281, top = 467;
+    bool centred = false;
+    std::map<orvane::Control, Look> looks{{orvane::Control::Label1, {}}, {orvane::Control::output, {}}};
+    std::array<std::string, 6> panels{"", "TBD", ">>", "TBD", "", ""};
+    std::array<orvane::Bevel, 6> bevels{orvane::Bevel::Raised, orvane::Bevel::Raised, orvane::Bevel::Raised,
+                                        orvane::Bevel::Raised, orvane::Bevel::Raised, orvane::Bevel::Lowered};
+    std::string commandLine = "_";
+    std::vector<std::string> lines;
+};

@@ -1,0 +1,397 @@
+// The store over QSettings on a temporary configuration folder: the text encodings, values
+// that are no text, erasing, and what a save that cannot be written leaves behind.
+
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+#include "config_folder.h"
+#include "settings/qt_settings_store.h"
+#include "settings/settings_error.h"
+
+using orvane::QtSettingsStore;
+using orvane::SettingsError;
+
+namespace {
+
+// Lets the process write no file past `bytes` while it lives: writing then fails as on a full
+// disk, also for root, whom folder permissions do not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// Saves with QtSettingsStore; returns the error's message, or an empty text when it saved.
+QString SaveLongFontName() {
+    try {
+        QtSettingsStore store;
+        store.EraseSection("SETUP");
+        store.WriteString("SETUP", "COM_FONT_NAME", std::string(300, 'x'));
+        store.Close();
+        return {};
+    } catch (const SettingsError& error) {
+        return QString::fromStdString(error.what());
+    }
+}
+
+const QByteArray StoredFile = "[SETUP]\nFORM_HEIGHT=300\nCOM_FONT_NAME=Courier\n\n[STATE]\nHOLD=1\n";
+
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { folder_ = std::make_unique<ConfigFolder>(); }
+    void cleanup() { folder_.reset(); }
+
+    void readsIntegers_data();
+    void readsIntegers();
+    void readsBooleans_data();
+    void readsBooleans();
+    void readsTexts_data();
+    void readsTexts();
+    void refusesValuesThatAreNoText_data();
+    void refusesValuesThatAreNoText();
+    void writesEveryValueAsText_data();
+    void writesEveryValueAsText();
+    void textsRoundTrip_data();
+    void textsRoundTrip();
+    void erasingASectionRemovesItsValuesOnly();
+    void readsWhatAMalformedFileHolds();
+    void refusesAStoreThatCannotBeRead();
+    void saveFailsWhereNoFolderCanBeMade();
+    void saveFailsOnAReadOnlyFolder();
+    void failedSaveLeavesThePreviousFileWhole_data();
+    void failedSaveLeavesThePreviousFileWhole();
+    void saveKeepsALinkedFileLinked();
+    void lastSaveWins();
+    void concurrentSavesLeaveOneWholeFile();
+
+private:
+    void runWriters(const QList<int>& marks, int saves, bool together);
+
+    std::unique_ptr<ConfigFolder> folder_;
+};
+
+void SettingsStoreTest::readsIntegers_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << QByteArray("266") << 266;
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("negative") << QByteArray("-12") << -12;
+    QTest::newRow("system colour") << QByteArray("-2147483640") << -2147483640;
+    QTest::newRow("largest") << QByteArray("2147483647") << 2147483647;
+    QTest::newRow("leading zeros") << QByteArray("0050") << 50;
+    QTest::newRow("word") << QByteArray("abc") << 7;
+    QTest::newRow("empty") << QByteArray("") << 7;
+    QTest::newRow("trailing word") << QByteArray("12px") << 7;
+    QTest::newRow("plus sign") << QByteArray("+5") << 7;
+    QTest::newRow("leading space") << QByteArray("\" 5\"") << 7;
+    QTest::newRow("fraction") << QByteArray("1.5") << 7;
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << 7;
+    QTest::newRow("beyond 32 bits") << QByteArray("2147483648") << 7;
+    QTest::newRow("unsigned colour") << QByteArray("2147483656") << 7;
+}
+
+void SettingsStoreTest::readsIntegers() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, expected);
+    folder_->WriteFile("[SETUP]\nCOM_FONT_SIZE=" + stored + "\n");
+    QtSettingsStore store;
+    QCOMPARE(store.ReadInteger("SETUP", "COM_FONT_SIZE", 7), expected);
+    QCOMPARE(store.ReadInteger("SETUP", "FORM_WIDTH", 344), 344);
+    QCOMPARE(store.ReadInteger("STATE", "COM_FONT_SIZE", 9), 9);
+}
+
+void SettingsStoreTest::readsBooleans_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("1") << QByteArray("1") << false << true;
+    QTest::newRow("0") << QByteArray("0") << true << false;
+    QTest::newRow("other non-zero") << QByteArray("-3") << false << true;
+    QTest::newRow("word, default false") << QByteArray("yes") << false << false;
+    QTest::newRow("word, default true") << QByteArray("no") << true << true;
+    QTest::newRow("empty") << QByteArray("") << true << true;
+}
+
+void SettingsStoreTest::readsBooleans() {
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, expected);
+    folder_->WriteFile("[STATE]\nHOLD=" + stored + "\n");
+    QtSettingsStore store;
+    QCOMPARE(store.ReadBool("STATE", "HOLD", defaultValue), expected);
+}
+
+void SettingsStoreTest::readsTexts_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("word") << QByteArray("UNIT1=km") << "km";
+    QTest::newRow("empty") << QByteArray("UNIT1=") << "";
+    QTest::newRow("digits") << QByteArray("UNIT1=10") << "10";
+    QTest::newRow("quoted comma") << QByteArray("UNIT1=\"a, b\"") << "a, b";
+    QTest::newRow("missing") << QByteArray("UNIT2=km") << "TBD";
+    QTest::newRow("other letter case") << QByteArray("unit1=km") << "TBD";
+}
+
+void SettingsStoreTest::readsTexts() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, expected);
+    folder_->WriteFile("[STATE]\n" + line + "\n");
+    QtSettingsStore store;
+    QCOMPARE(QString::fromStdString(store.ReadString("STATE", "UNIT1", "TBD")), expected);
+}
+
+void SettingsStoreTest::refusesValuesThatAreNoText_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("list") << QByteArray("a, b");
+    QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)");
+    QTest::newRow("byte array") << QByteArray("@ByteArray(12)");
+    QTest::newRow("invalid") << QByteArray("@Invalid()");
+    QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
+}
+
+void SettingsStoreTest::refusesValuesThatAreNoText() {
+    QFETCH(QByteArray, stored);
+    folder_->WriteFile("[SETUP]\nFORM_WIDTH=" + stored + "\n");
+    QtSettingsStore store;
+    for (auto read : {+[](QtSettingsStore& s) { s.ReadInteger("SETUP", "FORM_WIDTH", 1); },
+                      +[](QtSettingsStore& s) { s.ReadString("SETUP", "FORM_WIDTH", ""); },
+                      +[](QtSettingsStore& s) { s.ReadBool("SETUP", "FORM_WIDTH", false); }}) {
+        try {
+            read(store);
+            QFAIL("a value that is no text was read");
+        } catch (const SettingsError& error) {
+            QCOMPARE(QString(error.what()), "Invalid data type for 'FORM_WIDTH'");
+        }
+    }
+}
+
+void SettingsStoreTest::writesEveryValueAsText_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("integer") << "integer"
+                             << "266";
+    QTest::newRow("negative integer") << "negative"
+                                      << "-2147483640";
+    QTest::newRow("true") << "true"
+                          << "1";
+    QTest::newRow("false") << "false"
+                           << "0";
+    QTest::newRow("text") << "text"
+                          << "Courier New";
+    QTest::newRow("empty text") << "empty"
+                                << "";
+    QTest::newRow("digits as text") << "digits"
+                                    << "12";
+}
+
+void SettingsStoreTest::writesEveryValueAsText() {
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    {
+        QtSettingsStore store;
+        if (kind == "integer") store.WriteInteger("SETUP", "V", 266);
+        if (kind == "negative") store.WriteInteger("SETUP", "V", -2147483640);
+        if (kind == "true") store.WriteBool("SETUP", "V", true);
+        if (kind == "false") store.WriteBool("SETUP", "V", false);
+        if (kind == "text") store.WriteString("SETUP", "V", "Courier New");
+        if (kind == "empty") store.WriteString("SETUP", "V", "");
+        if (kind == "digits") store.WriteString("SETUP", "V", "12");
+        store.Close();
+    }
+    QList<QPair<QString, QString>> expectedSection{{"V", expected}};
+    QCOMPARE(folder_->Section("SETUP"), expectedSection);
+}
+
+void SettingsStoreTest::textsRoundTrip_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("list-like") << QByteArray("a, b");
+    QTest::newRow("at sign") << QByteArray("@Variant(x)");
+    QTest::newRow("quotes and backslash") << QByteArray("\"x\\y\"");
+    QTest::newRow("semicolon") << QByteArray("a;b");
+    QTest::newRow("spaces around") << QByteArray("  km  ");
+    QTest::newRow("non-ASCII") << QByteArray("\xc2\xb5m");
+    QTest::newRow("Japanese font") << QByteArray(
+        "\xef\xbc\xad\xef\xbc\xb3 \xef\xbc\xb0\xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf");
+}
+
+void SettingsStoreTest::textsRoundTrip() {
+    QFETCH(QByteArray, text);
+    {
+        QtSettingsStore store;
+        store.WriteString("STATE", "UNIT1", text.toStdString());
+        store.Close();
+    }
+    QtSettingsStore store;
+    QCOMPARE(QByteArray::fromStdString(store.ReadString("STATE", "UNIT1", "TBD")), text);
+}
+
+void SettingsStoreTest::erasingASectionRemovesItsValuesOnly() {
+    folder_->WriteFile("[SETUP]\nFORM_HEIGHT=300\nMINE=by hand\n\n[STATE]\nHOLD=1\n\n[Other]\nk=v\n");
+    {
+        QtSettingsStore store;
+        store.EraseSection("SETUP");
+        store.WriteInteger("SETUP", "FORM_WIDTH", 400);
+        store.Close();
+    }
+    QList<QPair<QString, QString>> setup{{"FORM_WIDTH", "400"}};
+    QList<QPair<QString, QString>> state{{"HOLD", "1"}};
+    QList<QPair<QString, QString>> other{{"k", "v"}};
+    QCOMPARE(folder_->Section("SETUP"), setup);
+    QCOMPARE(folder_->Section("STATE"), state);
+    QCOMPARE(folder_->Section("Other"), other);
+}
+
+void SettingsStoreTest::readsWhatAMalformedFileHolds() {
+    folder_->WriteFile("[SETUP]\nFORM_HEIGHT=300\nthis line has no equals sign\n[STATE\nHOLD=1\n");
+    QtSettingsStore store;
+    QCOMPARE(store.ReadInteger("SETUP", "FORM_HEIGHT", 266), 300);
+    QCOMPARE(store.ReadInteger("SETUP", "FORM_WIDTH", 344), 344);
+    store.WriteInteger("SETUP", "FORM_WIDTH", 400);
+    store.Close();
+    QtSettingsStore reopened;
+    QCOMPARE(reopened.ReadInteger("SETUP", "FORM_WIDTH", 344), 400);
+    QVERIFY(!folder_->ReadFile().contains("equals"));
+}
+
+void SettingsStoreTest::refusesAStoreThatCannotBeRead() {
+    // A folder where the settings file should be: it exists, and no file can be read from it.
+    QVERIFY(QDir().mkpath(folder_->settingsFile()));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, QtSettingsStore());
+}
+
+void SettingsStoreTest::saveFailsWhereNoFolderCanBeMade() {
+    QFile blocker(folder_->path() + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    folder_->Redirect(folder_->path() + "/blocker/config");
+    {
+        QtSettingsStore store;  // nothing to read is no error
+        QCOMPARE(store.ReadInteger("SETUP", "FORM_HEIGHT", 266), 266);
+    }
+    QString message = SaveLongFontName();
+    QVERIFY2(message.startsWith("The settings cannot be saved to "), qPrintable(message));
+    QVERIFY(message.endsWith("/blocker/config/Bremwald/Orvane.conf"));
+}
+
+void SettingsStoreTest::saveFailsOnAReadOnlyFolder() {
+    if (geteuid() == 0) QSKIP("folder permissions do not stop root; the full-disk case covers this");
+    folder_->WriteFile(StoredFile);
+    QFile::setPermissions(folder_->path() + "/Bremwald", QFile::ReadOwner | QFile::ExeOwner);
+    QString message = SaveLongFontName();
+    QFile::setPermissions(folder_->path() + "/Bremwald", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(folder_->ReadFile(), StoredFile);
+}
+
+void SettingsStoreTest::failedSaveLeavesThePreviousFileWhole_data() {
+    QTest::addColumn<QByteArray>("previous");
+    QTest::newRow("well-formed") << StoredFile;
+    // QSettings remembers only its first error; the parse error must not hide the failed save.
+    QTest::newRow("malformed") << QByteArray("[SETUP]\nFORM_HEIGHT=300\nno equals sign here\n");
+}
+
+void SettingsStoreTest::failedSaveLeavesThePreviousFileWhole() {
+    QFETCH(QByteArray, previous);
+    folder_->WriteFile(previous);
+    QString message;
+    {
+        FileSizeLimit fullDisk(256);  // room for the lock file, not for the new settings
+        message = SaveLongFontName();
+    }
+    QVERIFY2(message.startsWith("The settings cannot be saved to "), qPrintable(message));
+    QCOMPARE(folder_->ReadFile(), previous);
+    QCOMPARE(folder_->FilesBeside(), QStringList{"Orvane.conf"});
+    // With room again, the same save goes through.
+    QCOMPARE(SaveLongFontName(), QString());
+    QCOMPARE(folder_->Section("SETUP").value(0).second, QString(300, 'x'));
+}
+
+void SettingsStoreTest::saveKeepsALinkedFileLinked() {
+    const QString kept = folder_->path() + "/dotfiles/orvane.conf";
+    QVERIFY(QDir().mkpath(folder_->path() + "/dotfiles"));
+    QVERIFY(QDir().mkpath(folder_->path() + "/Bremwald"));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(StoredFile);
+    file.close();
+    QVERIFY(QFile::link(kept, folder_->settingsFile()));
+
+    QCOMPARE(SaveLongFontName(), QString());
+    QVERIFY(QFileInfo(folder_->settingsFile()).isSymLink());
+    QFile saved(kept);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains(QByteArray(300, 'x')));
+    QCOMPARE(folder_->FilesBeside(), QStringList{"Orvane.conf"});
+}
+
+void SettingsStoreTest::runWriters(const QList<int>& marks, int saves, bool together) {
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int mark : marks) {
+        auto writer = std::make_unique<QProcess>();
+        writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer->start(SETTINGS_WRITER, {folder_->path(), QString::number(mark), QString::number(saves)});
+        QVERIFY2(writer->waitForStarted(), qPrintable(writer->errorString()));
+        if (!together) QVERIFY(writer->waitForFinished(60000));
+        writers.push_back(std::move(writer));
+    }
+    for (auto& writer : writers) {
+        if (writer->state() != QProcess::NotRunning) QVERIFY(writer->waitForFinished(60000));
+        QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer->exitCode(), 0);
+    }
+}
+
+// The writer saves the fifteen settings, each carrying its mark (see settings_writer.cpp).
+static void VerifyOneWritersFile(const ConfigFolder& folder, int mark) {
+    QString m = QString::number(mark);
+    QString name = "writer " + m;
+    QList<QPair<QString, QString>> setup{
+        {"COM_BGCOLOR", m}, {"COM_FONT_COLOR", m}, {"COM_FONT_NAME", name}, {"COM_FONT_SIZE", m},
+        {"FORM_HEIGHT", m}, {"FORM_LEFT", m},      {"FORM_TOP", m},         {"FORM_WIDTH", m},
+        {"OUT_BGCOLOR", m}, {"OUT_FONT_COLOR", m}, {"OUT_FONT_NAME", name}, {"OUT_FONT_SIZE", m},
+    };
+    QList<QPair<QString, QString>> state{{"HOLD", mark % 2 ? "1" : "0"}, {"UNIT1", name}, {"UNIT2", name}};
+    QCOMPARE(folder.Section("SETUP"), setup);
+    QCOMPARE(folder.Section("STATE"), state);
+}
+
+void SettingsStoreTest::lastSaveWins() {
+    runWriters({1, 2}, 1, false);
+    VerifyOneWritersFile(*folder_, 2);
+    runWriters({3}, 1, false);
+    VerifyOneWritersFile(*folder_, 3);
+}
+
+void SettingsStoreTest::concurrentSavesLeaveOneWholeFile() {
+    runWriters({1, 2, 3}, 15, true);
+    QList<QPair<QString, QString>> setup = folder_->Section("SETUP");
+    QVERIFY(!setup.isEmpty());
+    int mark = setup.first().second.toInt();
+    QVERIFY2(mark >= 1 && mark <= 3, qPrintable(setup.first().second));
+    VerifyOneWritersFile(*folder_, mark);
+    QCOMPARE(folder_->FilesBeside(), QStringList{"Orvane.conf"});
+}
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "settings_store_test.moc"
