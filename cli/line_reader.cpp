@@ -6,9 +6,11 @@
 #ifdef _WIN32
 #include <io.h>
 #define ORVANE_READ _read
+#define ORVANE_LSEEK _lseek
 #else
 #include <unistd.h>
 #define ORVANE_READ ::read
+#define ORVANE_LSEEK ::lseek
 #endif
 
 namespace orvane {
@@ -48,6 +50,11 @@ bool LineReader::Next(std::string& line) {
         pos_ = end_;
     }
     return any;
+}
+
+void LineReader::ReturnUnread() {
+    if (end_ > pos_) ORVANE_LSEEK(fileno(in_), -static_cast<long>(end_ - pos_), SEEK_CUR);  // fails on pipes: fine
+    pos_ = end_;
 }
 
 }  // namespace orvane

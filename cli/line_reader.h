@@ -14,6 +14,9 @@ public:
 
     // The next line, or false at the end of the input.
     bool Next(std::string& line);
+    // Gives the bytes read ahead but not returned as lines back to the stream, where it can
+    // seek, so that whatever reads the stream next finds them.
+    void ReturnUnread();
 
 private:
     bool Refill();

@@ -3,7 +3,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,9 +18,9 @@ constexpr const char* HelpText =
     "usage: orvane-cli [-q] [-u FILE]\n"
     "Converts units as the Orvane window does: each line of standard input is executed as a\n"
     "command line, and the transcript is written to standard output.\n"
-    "  -q       leave out the start-up banner\n"
-    "  -u FILE  read the unit table from FILE instead of unit.dat in the current folder\n"
-    "  -h       show this help\n"
+    "  -q          leave out the start-up banner\n"
+    "  -u FILE     read the unit table from FILE instead of unit.dat in the current folder\n"
+    "  -h, --help  show this help\n"
     "Exit status: 0 when no command failed, 1 when one did, 2 for a usage error.\n";
 
 struct Options {
@@ -49,9 +48,9 @@ ParseResult ParseOptions(int argc, char** argv, Options& options) {
 }
 
 // The decimal separator of the C library's locale, as set from the environment.
-char LocaleDecimalSeparator() {
+std::string LocaleDecimalSeparator() {
     const char* point = std::localeconv()->decimal_point;
-    return point && std::strlen(point) == 1 ? point[0] : '.';
+    return point && *point ? point : ".";
 }
 
 }  // namespace
@@ -85,6 +84,11 @@ int main(int argc, char** argv) {
             anyFailed = true;
         }
         std::fflush(stdout);
+    }
+    input.ReturnUnread();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("Orvane: the transcript could not be written to standard output.\n", stderr);
+        return 1;
     }
     return anyFailed ? 1 : 0;
 }

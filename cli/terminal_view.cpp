@@ -18,6 +18,7 @@ constexpr const char* CommandHelp =
     "  save [NAME]              save the transcript to NAME (.txt is added)\n"
     "  clear                    forget the transcript kept for save\n"
     "  close                    nothing (the window minimises)\n"
+    "  help                     this text\n"
     "  exit                     end\n";
 
 }  // namespace

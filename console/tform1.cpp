@@ -39,11 +39,10 @@ QString FromText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The user's decimal separator as one byte; values print with it.
-char DecimalSeparatorOf(const QLocale& locale) {
-    QString point = locale.decimalPoint();
-    QByteArray bytes = point.isEmpty() ? QByteArray() : QString(point.front()).toLocal8Bit();
-    return bytes.size() == 1 ? bytes[0] : '.';
+// The user's decimal separator, in the bytes the engine prints with.
+std::string DecimalSeparatorOf(const QLocale& locale) {
+    QByteArray bytes = locale.decimalPoint().toLocal8Bit();
+    return bytes.isEmpty() ? std::string(".") : bytes.toStdString();
 }
 
 QFont DesignedFont() {

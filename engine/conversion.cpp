@@ -1,13 +1,9 @@
 #include "engine/conversion.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/errors.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Orvane's conversion arithmetic rounds quotients to a 64-bit significand and needs an "
-              "80-bit long double (x86 or x86-64 with GCC or Clang).");
+#include "engine/extended_precision.h"
 
 namespace orvane {
 

@@ -55,8 +55,7 @@ void Engine::OpenUnitTable(const std::string& path) {
 void Engine::ReleaseUnitTable() {
     CurUnit1 = CurUnit2 = nullptr;
     PrevUnit1 = PrevUnit2 = nullptr;
-    table_.LoadText({});
-    unitFileLoaded_ = false;
+    table_.Clear();
 }
 
 void Engine::PrintBanner() {

@@ -30,7 +30,7 @@ public:
     // unit file error lines and puts "exit_" into the command line; then reports skipped records.
     void OpenUnitTable(const std::string& path);
     // Empties the unit table (the window does this as it closes) and forgets the unit pair, whose
-    // records go with it. Hold mode and the words of the last command stay.
+    // records go with it. Hold mode, the words of the last command and UnitFileLoaded stay.
     void ReleaseUnitTable();
     // The seven lines of the start-up banner.
     void PrintBanner();
@@ -58,8 +58,8 @@ public:
     const units* PrevUnit1 = nullptr;
     const units* PrevUnit2 = nullptr;
 
-    // The decimal separator that values print with (the user's locale's).
-    char decimalSeparator = '.';
+    // The decimal separator that values print with (the user's locale's; it may be several bytes).
+    std::string decimalSeparator = ".";
 
 private:
     void ReadWords();

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <limits>
 
+#include "engine/ascii.h"
+
 namespace orvane {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using ascii::IsDigit;
 
 std::size_t SkipDigits(std::string_view s, std::size_t i) {
     while (i < s.size() && IsDigit(s[i])) ++i;

@@ -7,14 +7,15 @@
 
 namespace orvane {
 
+// What FlatIndex::Find answers for a text it does not hold.
+inline constexpr std::uint32_t NoEntry = UINT32_MAX;
+
 // An open-addressing hash index from a text to a 32-bit number, for a set of texts that is
 // built once and then only read. It stores numbers only; the text of an entry is asked of
 // `keyOf`, so the index costs four bytes a slot and no node per entry.
 template <class KeyOf>
 class FlatIndex {
 public:
-    static constexpr std::uint32_t None = UINT32_MAX;
-
     explicit FlatIndex(KeyOf keyOf = KeyOf()) : keyOf_(keyOf) {}
 
     // Makes room for `count` entries without rehashing.
@@ -24,32 +25,30 @@ public:
         if (wanted > slots_.size()) Rehash(wanted);
     }
 
-    // The number stored for `key`, or None.
+    // The number stored for `key`, or NoEntry.
     std::uint32_t Find(std::string_view key) const {
-        if (slots_.empty()) return None;
+        if (slots_.empty()) return NoEntry;
         for (std::size_t i = Hash(key) & mask();; i = (i + 1) & mask()) {
             std::uint32_t value = slots_[i];
-            if (value == None) return None;
+            if (value == NoEntry) return NoEntry;
             if (keyOf_(value) == key) return value;
         }
     }
 
     // Stores `value` under its own key, replacing the number stored for an equal key.
-    // Returns the number replaced, or None when the key was new.
-    std::uint32_t Put(std::uint32_t value) {
+    void Put(std::uint32_t value) {
         if ((size_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
         std::string_view key = keyOf_(value);
         for (std::size_t i = Hash(key) & mask();; i = (i + 1) & mask()) {
             std::uint32_t& slot = slots_[i];
-            if (slot == None) {
+            if (slot == NoEntry) {
                 slot = value;
                 ++size_;
-                return None;
+                return;
             }
             if (keyOf_(slot) == key) {
-                std::uint32_t old = slot;
                 slot = value;
-                return old;
+                return;
             }
         }
     }
@@ -61,11 +60,11 @@ private:
     std::size_t mask() const { return slots_.size() - 1; }
 
     void Rehash(std::size_t slotCount) {
-        std::vector<std::uint32_t> old(slotCount, None);
+        std::vector<std::uint32_t> old(slotCount, NoEntry);
         old.swap(slots_);
         size_ = 0;
         for (std::uint32_t value : old)
-            if (value != None) Put(value);
+            if (value != NoEntry) Put(value);
     }
 
     KeyOf keyOf_;

@@ -45,13 +45,10 @@ void Engine::HoldPair() {
         HoldMode = true;
         return HoldOn();
     }
-    bool wasHolding = HoldMode;
-    SetUnitPair(PrevUnit1, PrevUnit2);
-    if (wasHolding) {
-        // Hold mode stays on with the held pair, and the panels say so.
-        view_.SetPanelBevel(panel::FromUnit, Bevel::Lowered);
-        view_.SetPanelBevel(panel::ToUnit, Bevel::Lowered);
-    }
+    if (!HoldMode) return SetUnitPair(PrevUnit1, PrevUnit2);
+    // Hold mode stays on with the held pair, which the panels go on showing.
+    PrintCategoryMismatch();
+    RestorePreviousPair();
 }
 
 }  // namespace orvane

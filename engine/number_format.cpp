@@ -44,7 +44,7 @@ bool Increment(char* digits, int count) {
     return true;
 }
 
-std::string Scientific(Decimal d, bool negative, char separator) {
+std::string Scientific(Decimal d, bool negative, std::string_view separator) {
     int exponent = d.exponent;
     if (d.digits[ScientificDigits] >= '5' && Increment(d.digits, ScientificDigits)) {
         d.digits[0] = '1';
@@ -61,7 +61,7 @@ std::string Scientific(Decimal d, bool negative, char separator) {
     return text + "E" + std::to_string(exponent);
 }
 
-std::string Fixed(const Decimal& d, bool negative, char separator) {
+std::string Fixed(const Decimal& d, bool negative, std::string_view separator) {
     // Digits of the magnitude times 10^4, from the units of the highest place down.
     auto digitAt = [&d](int power) {  // digit at place 10^power
         int index = d.exponent - power;
@@ -74,7 +74,7 @@ std::string Fixed(const Decimal& d, bool negative, char separator) {
 
     std::size_t integerDigits = scaled.size() - Decimals;
     std::size_t firstSignificant = scaled.find_first_not_of('0');
-    if (firstSignificant == std::string::npos) return std::string("0") + separator + "0000";
+    if (firstSignificant == std::string::npos) return "0" + std::string(separator) + "0000";
     std::size_t integerStart = std::min(firstSignificant, integerDigits - 1);  // keep one "0" 
     std::string text = negative ? "-" : "";
     text.append(scaled, integerStart, integerDigits - integerStart);
@@ -85,12 +85,12 @@ std::string Fixed(const Decimal& d, bool negative, char separator) {
 
 }  // namespace
 
-std::string FormatValue(float value, char decimalSeparator) {
+std::string FormatValue(float value, std::string_view decimalSeparator) {
     if (std::isinf(value)) return "INF";
     if (std::isnan(value)) return "NAN";
     bool negative = std::signbit(value);
     double magnitude = std::fabs(static_cast<double>(value));
-    if (magnitude == 0) return std::string("0") + decimalSeparator + "0000";
+    if (magnitude == 0) return "0" + std::string(decimalSeparator) + "0000";
     Decimal decimal = ToDecimal(magnitude);
     if (decimal.exponent >= SignificantDigits) return Scientific(decimal, negative, decimalSeparator);
     return Fixed(decimal, negative, decimalSeparator);

@@ -2,17 +2,17 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "engine/ascii.h"
 #include "engine/factor_reader.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::uint32_t None = UINT32_MAX;
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+using ascii::IsSpace;
 
 // Walks the tokens of a text, counting line feeds on the way.
 class Tokenizer {
@@ -50,6 +50,26 @@ std::size_t CountTokens(std::string_view text) {
     return count;
 }
 
+// The bytes of a file, or nothing when it cannot be opened or read to its end (a folder, a
+// device that fails). Reads in one piece where the size is known, so the text is not copied
+// while it grows.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::error_code error;
+    if (path.find('\0') != std::string::npos || std::filesystem::is_directory(path, error)) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string text;
+    auto size = std::filesystem::file_size(path, error);
+    if (!error && size < text.max_size()) text.reserve(static_cast<std::size_t>(size));
+    std::array<char, 1 << 16> chunk;
+    std::size_t got;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) text.append(chunk.data(), got);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return text;
+}
+
 std::string Joined(const std::string_view* tokens, std::size_t count) {
     std::string joined;
     for (std::size_t i = 0; i < count; ++i) {
@@ -66,20 +86,9 @@ UnitTable::~UnitTable() = default;
 
 bool UnitTable::Load(const std::string& path) {
     Clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    // Read in one piece where the size is known, so the text is not copied while it grows.
-    std::string text;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        long size = std::ftell(file);
-        if (size > 0) text.reserve(static_cast<std::size_t>(size));
-        std::rewind(file);
-    }
-    std::array<char, 1 << 16> chunk;
-    std::size_t got;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) text.append(chunk.data(), got);
-    std::fclose(file);
-    LoadText(std::move(text));
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) return false;
+    LoadText(std::move(*text));
     return true;
 }
 
@@ -131,27 +140,27 @@ void UnitTable::AddRecord(std::string_view category, std::string_view name, floa
     byName_.Put(number);
 
     std::uint32_t categoryNumber = byCategory_.Find(category);
-    if (categoryNumber == None) {
+    if (categoryNumber == NoEntry) {
         categoryNumber = static_cast<std::uint32_t>(categoryNames_.size());
         categoryNames_.push_back(category);
-        baseUnitOfCategory_.push_back(None);
+        baseUnitOfCategory_.push_back(NoEntry);
         byCategory_.Put(categoryNumber);
     }
-    if (factor == 1.0f && baseUnitOfCategory_[categoryNumber] == None) baseUnitOfCategory_[categoryNumber] = number;
+    if (factor == 1.0f && baseUnitOfCategory_[categoryNumber] == NoEntry) baseUnitOfCategory_[categoryNumber] = number;
 }
 
 const units* UnitTable::FindUnitByName(std::string_view name) const {
     std::uint32_t number = byName_.Find(name);
-    return number == None ? nullptr : &records_[number];
+    return number == NoEntry ? nullptr : &records_[number];
 }
 
 const units* UnitTable::FindBaseUnit(std::string_view category) const {
     std::uint32_t categoryNumber = byCategory_.Find(category);
-    if (categoryNumber == None) return nullptr;
+    if (categoryNumber == NoEntry) return nullptr;
     std::uint32_t number = baseUnitOfCategory_[categoryNumber];
-    return number == None ? nullptr : &records_[number];
+    return number == NoEntry ? nullptr : &records_[number];
 }
 
-bool UnitTable::HasCategory(std::string_view category) const { return byCategory_.Find(category) != None; }
+bool UnitTable::HasCategory(std::string_view category) const { return byCategory_.Find(category) != NoEntry; }
 
 }  // namespace orvane

@@ -29,10 +29,12 @@ public:
     UnitTable& operator=(const UnitTable&) = delete;
 
     // Reads the unit file: whitespace-separated triples (category, name, factor). Returns
-    // false, leaving the table empty, when the file cannot be opened.
+    // false, leaving the table empty, when the file cannot be opened or read to its end.
     bool Load(const std::string& path);
     // Reads a table from text in memory (the same rules as Load).
     void LoadText(std::string text);
+    // Leaves the table without records.
+    void Clear();
 
     // The records in file order.
     const std::vector<units>& records() const { return records_; }
@@ -64,7 +66,6 @@ private:
         std::string_view operator()(std::uint32_t i) const { return table->categoryNames_[i]; }
     };
 
-    void Clear();
     void Parse();
     void AddRecord(std::string_view category, std::string_view name, float factor);
 
@@ -72,7 +73,7 @@ private:
     std::vector<units> records_;
     std::vector<SkippedRecord> skipped_;
     std::vector<std::string_view> categoryNames_;
-    std::vector<std::uint32_t> baseUnitOfCategory_;  // record number, or None
+    std::vector<std::uint32_t> baseUnitOfCategory_;  // record number, or NoEntry
     FlatIndex<NameOfRecord> byName_;
     FlatIndex<NameOfCategory> byCategory_;
 };

@@ -6,18 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/ascii.h"
 #include "engine/errors.h"
+#include "engine/extended_precision.h"
 
-// The float reader works with a 64-bit significand, which long double gives on x86 and
-// x86-64 with GCC and Clang. Elsewhere the double rounding of typed values would differ.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Orvane reads values with a 64-bit significand and needs an 80-bit long double "
-              "(x86 or x86-64 with GCC or Clang).");
 
 namespace orvane {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using ascii::IsDigit;
+
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Digits whose value lies within [0, limit]; leading zeros are allowed.

@@ -7,8 +7,9 @@
 #   stderr     (optional) what is expected on standard error; without it, stderr must be empty
 #   args       (optional) the options, one line; default: none
 #   status     (optional) the expected exit status; default 0
-#   unit.dat   (optional) the unit table; default: the shared fixture; "none" in args-less
-#              cases is written as a file named no-unit-dat to start without a table
+#   unit.dat   (optional) the unit table (a file, or a folder to try reading one); default:
+#              the shared fixture
+#   no-unit-dat (optional) start without any unit.dat
 #   files/     (optional) files the run must leave in its working folder, compared byte for byte
 #
 # Usage: run_golden.sh ORVANE_CLI CASE_FOLDER FIXTURE_UNIT_DAT
@@ -18,7 +19,7 @@ cli=$1 case=$2 fixture=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [[ -e "$case/no-unit-dat" ]]; then :
-elif [[ -e "$case/unit.dat" ]]; then cp "$case/unit.dat" "$work/unit.dat"
+elif [[ -e "$case/unit.dat" ]]; then cp -r "$case/unit.dat" "$work/unit.dat"
 else cp "$fixture" "$work/unit.dat"
 fi
 

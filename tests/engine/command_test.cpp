@@ -268,7 +268,7 @@ TEST_F(EngineHarness, SkippedRecordsAreReportedUpToTwenty) {
 }
 
 TEST_F(EngineHarness, DecimalSeparatorOfTheLocaleInOutputOnly) {
-    engine.decimalSeparator = ',';
+    engine.decimalSeparator = ",";
     EXPECT_EQ(Run("2.5 ft in"), (Lines{"2,5000 ft = 30,0000 in", ""}));
 }
 

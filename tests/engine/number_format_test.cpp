@@ -52,9 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName());
 
 TEST(FormatValueTest, UsesTheGivenDecimalSeparator) {
-    EXPECT_EQ(FormatValue(2.5f, ','), "2,5000");
-    EXPECT_EQ(FormatValue(0.0f, ','), "0,0000");
-    EXPECT_EQ(FormatValue(18446744073709551616.0f, ','), "1,84467440737096E19");
+    EXPECT_EQ(FormatValue(2.5f, ","), "2,5000");
+    EXPECT_EQ(FormatValue(0.0f, ","), "0,0000");
+    EXPECT_EQ(FormatValue(18446744073709551616.0f, ","), "1,84467440737096E19");
+    EXPECT_EQ(FormatValue(-2.5f, "\xd9\xab"), "-2\xd9\xab" "5000") << "a separator of several bytes";
 }
 
 // The fixed form is the exact value rounded at the fourth decimal, half away from zero, so

@@ -1,0 +1,13 @@
+#pragma once
+
+// Character classes of the unit file and the command language. They are fixed ASCII sets,
+// independent of the locale, unlike <cctype>.
+
+namespace orvane::ascii {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// White space between the tokens of the unit file.
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace orvane::ascii
