@@ -1,0 +1,60 @@
+#pragma once
+
+// What the window benchmarks share: the offscreen platform, a working folder holding a unit
+// table, and waiting (bounded) for a widget to be painted.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "console/desktop.h"
+
+namespace orvane::bench {
+
+// A benchmark shows no dialog; an error box means the figures are void.
+class NoDesktop : public orvane::Desktop {
+public:
+    void ShowError(QWidget*, const QString&, const QString& message) override {
+        qFatal("error box: %s", qPrintable(message));
+    }
+    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    void OpenHelpFile(const QString&) override {}
+};
+
+inline void UseOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// A temporary working folder with the given unit.dat, current while it lives.
+class UnitFolder {
+public:
+    explicit UnitFolder(const std::string& unitTable) : previous_(QDir::currentPath()) {
+        QFile file(folder_.filePath("unit.dat"));
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write unit.dat");
+        file.write(unitTable.data(), qint64(unitTable.size()));
+        file.close();
+        QDir::setCurrent(folder_.path());
+    }
+    ~UnitFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+// Processes events until `painted` says so; false after two seconds without.
+inline bool ProcessEventsUntil(const std::function<bool()>& painted) {
+    QDeadlineTimer deadline(2000);
+    while (!painted()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+}  // namespace orvane::bench

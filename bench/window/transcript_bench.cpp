@@ -1,0 +1,91 @@
+// The transcript under load: with 100,000 lines already in it, the listing of a category of
+// 100,000 units (one line of 100,000 names), then a conversion; each timed from Enter to the
+// repainted transcript. The aim for the conversion is one frame, 16 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "bench/window/bench_support.h"
+#include "console/tform1.h"
+#include "console/transcript_view.h"
+#include "console/virtual_keys.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int ManyLines = 100'000;
+constexpr int ManyUnits = 100'000;
+
+std::string LargeUnitTable() {
+    std::string table = "Length m 1\nLength km 1000\n";
+    for (int i = 0; i < ManyUnits; ++i) table += "Big unit" + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+    return table;
+}
+
+// A shown window whose transcript already holds ManyLines lines.
+struct LoadedWindow {
+    LoadedWindow() : folder(LargeUnitTable()), form(std::make_unique<orvane::TForm1>(desktop)) {
+        form->blinkTimer()->stop();
+        form->show();
+        for (int i = 0; i < ManyLines; ++i)
+            form->AppendLine("10.0000 km = 10000.0000 m (earlier line " + std::to_string(i) + ")");
+        int paints = form->transcript()->paintCount();
+        orvane::bench::ProcessEventsUntil([&] { return form->transcript()->paintCount() > paints; });
+    }
+
+    // Enter on `line`, until the transcript has been repainted; the seconds it took.
+    double Execute(const std::string& line) {
+        auto start = Clock::now();
+        int paints = form->transcript()->paintCount();
+        form->SetCommandLine(line);
+        form->FormKeyDown(orvane::vk::Enter);
+        if (!orvane::bench::ProcessEventsUntil([&] { return form->transcript()->paintCount() > paints; })) return -1;
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    orvane::bench::UnitFolder folder;
+    orvane::bench::NoDesktop desktop;
+    std::unique_ptr<orvane::TForm1> form;
+};
+
+LoadedWindow* window = nullptr;
+
+void RunTimed(benchmark::State& state, const std::string& line) {
+    for (auto _ : state) {
+        double seconds = window->Execute(line);
+        if (seconds < 0) state.SkipWithError("never repainted");
+        state.SetIterationTime(seconds);
+    }
+    state.counters["lines"] = double(window->form->transcript()->model().size());
+}
+
+void BM_ListingOf100000Units(benchmark::State& state) {
+    RunTimed(state, "unit Big");
+}
+void BM_ConversionAfterTheListing(benchmark::State& state) {
+    RunTimed(state, "10 km to m");
+}
+
+BENCHMARK(BM_ListingOf100000Units)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConversionAfterTheListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    orvane::bench::UseOffscreenPlatform();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    auto setupStart = Clock::now();
+    LoadedWindow loaded;
+    window = &loaded;
+    std::printf("window with %d transcript lines ready in %.0f ms\n", ManyLines,
+                std::chrono::duration<double, std::milli>(Clock::now() - setupStart).count());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window = nullptr;
+    return 0;
+}

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Starts the real Orvane window under a private Xvfb server, types commands with xdotool (real
+# X key events, Shift included, through the window's key layer), checks what they printed by
+# saving the transcript, takes a screenshot and ends the program with "exit", which must end
+# it with status 0.
+# Usage: real_window_check.sh ORVANE UNIT_DAT [SCREENSHOT.png]
+# Exit status 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+set -euo pipefail
+
+orvane=$(realpath "$1")
+unit_dat=$(realpath "$2")
+screenshot=${3:-}
+[[ -n "$screenshot" ]] && screenshot=$(realpath -m "$screenshot")
+
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh --window-check)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid="" orvane_pid=""
+cleanup() {
+  [[ -n "$orvane_pid" ]] && kill "$orvane_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+  exit 1
+}
+
+# A settings folder and home of our own, so that nothing of the user's is read or written.
+mkdir -p "$work/home" "$work/config" "$work/runtime" "$work/run"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# Xvfb picks a free display number itself and writes it to the descriptor we give it.
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 480x360x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+cp "$unit_dat" "$work/run/unit.dat"
+cd "$work/run"
+"$orvane" >"$work/orvane.log" 2>&1 &
+orvane_pid=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvane ver 1.7a$" | head -n1) ||
+  fail "the window did not appear"
+timeout 5 xdotool windowmove --sync "$window" 0 0 || true
+timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+sleep 0.3
+
+type_line() {  # types a line as key presses and presses Enter
+  timeout 20 xdotool type --delay 20 "$1"
+  timeout 5 xdotool key Return
+  sleep 0.2
+}
+
+type_line "10 km to m"
+# Shift+2 must still give 2, Shift+letters capitals, Backspace remove the character before it.
+timeout 5 xdotool key shift+2 space f t space i n q BackSpace
+timeout 5 xdotool key Return
+sleep 0.2
+type_line "unit Length"
+type_line "1 kg lb"
+
+[[ -n "$screenshot" ]] && { timeout 10 import -window "$window" "$screenshot" || fail "no screenshot"; }
+
+# The transcript as the window holds it, through its own save command and dialog.
+type_line "save check"
+sleep 0.5
+timeout 5 xdotool key Return  # accepts the proposed name check.txt in the save dialog
+for _ in $(seq 50); do [[ -s check.txt ]] && break; sleep 0.1; done
+[[ -s check.txt ]] || fail "the transcript was not saved"
+transcript=$(tr -d '\r' <check.txt)
+for expected in "10.0000 km = 10000.0000 m" "2.0000 ft = 24.0000 in" "## Length ##" "1.0000 kg = 2.2046 lb"; do
+  grep -qxF -- "$expected" <<<"$transcript" || fail "the transcript lacks [$expected]: $transcript"
+done
+
+type_line "exit"
+status=""
+for _ in $(seq 100); do
+  if ! kill -0 "$orvane_pid" 2>/dev/null; then
+    wait "$orvane_pid" && status=0 || status=$?
+    break
+  fi
+  sleep 0.1
+done
+[[ -n "$status" ]] || fail "exit did not end the program"
+orvane_pid=""
+[[ "$status" == 0 ]] || fail "the program ended with status $status"
+echo "real window check passed"
