@@ -17,6 +17,8 @@
 #include "console/transcript_view.h"
 #include "console/virtual_keys.h"
 #include "console/window_texts.h"
+#include "settings/form_settings.h"
+#include "settings/qt_settings_store.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
 
@@ -140,12 +142,15 @@ void TForm1::FormDestroy() {
     SaveSettings();
 }
 
+// The store is opened and closed within each of the two; a SettingsError leaves the handler.
 void TForm1::RestoreSettings() {
-    // The settings restore goes here: bounds, fonts and colours, then engine_.RestoreState.
+    QtSettingsStore store;
+    orvane::RestoreSettings(store, settingsTarget_, engine_);
 }
 
 void TForm1::SaveSettings() {
-    // The settings save goes here: bounds, fonts and colours, HoldMode and panels 1 and 3.
+    QtSettingsStore store;
+    orvane::SaveSettings(store, settingsTarget_, engine_.HoldMode);
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "console/c_double_link_list.h"
+#include "console/form_settings_target.h"
 #include "console/key_mapping.h"
 #include "engine/console_view.h"
 #include "engine/engine.h"
@@ -106,6 +107,7 @@ private:
     bool CursorPhase = true;
     bool formDestroyed_ = false;
     KeySource keySource_;
+    FormSettingsTarget settingsTarget_{*this};
     QString saveFileName_;  // the save dialog's file name, kept from one save to the next
 
     QFrame* Panel1 = nullptr;

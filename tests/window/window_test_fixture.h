@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,7 +57,8 @@ public:
 inline constexpr const char* TestUnitTable =
     "Length m 1\nLength km 1000\nLength ft 0.3048\nLength in 0.0254\nMass kg 1\nMass g 0.001\n";
 
-// A temporary working folder for the duration of a test, holding "unit.dat" when asked to.
+// A temporary working folder for the duration of a test, holding "unit.dat" when asked to, with
+// a settings folder of its own, so that no window starts with what another test's window saved.
 class WorkingFolder {
 public:
     explicit WorkingFolder(std::optional<QByteArray> unitFile = QByteArray(TestUnitTable))
@@ -67,12 +69,14 @@ public:
                 qFatal("cannot write unit.dat");
         }
         QDir::setCurrent(folder_.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder());
     }
     ~WorkingFolder() { QDir::setCurrent(previous_); }
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
     QString filePath(const QString& name) const { return folder_.filePath(name); }
+    QString settingsFolder() const { return folder_.filePath("settings"); }
 
 private:
     QString previous_;

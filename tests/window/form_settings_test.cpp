@@ -1,0 +1,156 @@
+// The main window with its settings: what a first start looks like, what one run leaves for the
+// next, and how bad stored values and an unwritable store reach the error box.
+
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <memory>
+
+#include "console/command_display.h"
+#include "console/status_bar.h"
+#include "console/tform1.h"
+#include "console/transcript_view.h"
+#include "window_test_fixture.h"
+
+using orvane::Bevel;
+using orvane::TForm1;
+using orvane::test::RecordingDesktop;
+using orvane::test::WorkingFolder;
+
+class FormSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartUsesTheDefaults();
+    void oneRunLeavesItsStateForTheNext();
+    void storedPositionOfZeroZeroCentres();
+    void unreadableValueEndsTheRestore();
+    void unwritableStoreIsShownAndTheWindowStillCloses();
+
+private:
+    void Start();
+    void Stop() { form_.reset(); }
+    void Run(const QString& line);
+    QString SettingsFile() const { return folder_->settingsFolder() + "/Bremwald/Orvane.conf"; }
+    void WriteSettings(const QByteArray& text) const;
+
+    std::unique_ptr<WorkingFolder> folder_;
+    RecordingDesktop desktop_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void FormSettingsTest::init() {
+    desktop_ = RecordingDesktop();
+    folder_ = std::make_unique<WorkingFolder>();
+}
+
+void FormSettingsTest::cleanup() {
+    form_.reset();
+    folder_.reset();
+}
+
+void FormSettingsTest::Start() {
+    form_ = std::make_unique<TForm1>(desktop_);
+    form_->blinkTimer()->stop();
+}
+
+void FormSettingsTest::Run(const QString& line) {
+    for (QChar c : line) QTest::keyClick(form_.get(), c.toLatin1());
+    QTest::keyClick(form_.get(), Qt::Key_Return);
+}
+
+void FormSettingsTest::WriteSettings(const QByteArray& text) const {
+    QDir().mkpath(folder_->settingsFolder() + "/Bremwald");
+    QFile file(SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+void FormSettingsTest::firstStartUsesTheDefaults() {
+    Start();
+    QCOMPARE(form_->windowBounds().size(), QSize(344, 266));
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(form_->windowBounds().center(), screen.center());
+    QCOMPARE(form_->commandDisplay()->font().family(), "Verdana");
+    QCOMPARE(form_->commandDisplay()->font().pointSize(), 10);
+    QCOMPARE(form_->transcript()->font().pointSize(), 10);
+    QCOMPARE(form_->commandDisplay()->textColor(), QColor(Qt::white));
+    QCOMPARE(form_->transcript()->backgroundColor(), QColor(Qt::black));
+    QCOMPARE(form_->statusPanels()->panelText(1), "TBD");
+    QCOMPARE(form_->statusPanels()->panelBevel(3), Bevel::Raised);
+    QVERIFY(!form_->engine().HoldMode);
+    QVERIFY(desktop_.errors.empty());
+}
+
+void FormSettingsTest::oneRunLeavesItsStateForTheNext() {
+    Start();
+    Run("hold km m");
+    form_->setWindowBounds(QRect(40, 60, 500, 300));
+    QFont bold = form_->transcript()->font();
+    bold.setBold(true);
+    bold.setPointSize(14);
+    form_->transcript()->setFont(bold);
+    Stop();
+
+    QSettings stored(SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(stored.value("STATE/HOLD").toString(), "1");
+    QCOMPARE(stored.value("STATE/UNIT1").toString(), "km");
+    QCOMPARE(stored.value("SETUP/FORM_WIDTH").toString(), "500");
+    QCOMPARE(stored.value("SETUP/OUT_FONT_SIZE").toString(), "14");
+    QCOMPARE(stored.value("SETUP/COM_FONT_COLOR").toString(), "16777215");
+
+    Start();
+    QVERIFY(form_->engine().HoldMode);
+    QCOMPARE(form_->statusPanels()->panelText(1), "km");
+    QCOMPARE(form_->statusPanels()->panelText(3), "m");
+    QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Lowered);
+    QCOMPARE(form_->windowBounds(), QRect(40, 60, 500, 300));
+    QCOMPARE(form_->transcript()->font().pointSize(), 14);
+    QVERIFY2(!form_->transcript()->font().bold(), "the style is not kept");
+    QCOMPARE(form_->transcript()->model().lines().size(), 7u);  // the banner alone
+    Run("3");
+    QCOMPARE(form_->transcript()->model().lines().at(7), "3.0000 km = 3000.0000 m");
+}
+
+void FormSettingsTest::storedPositionOfZeroZeroCentres() {
+    WriteSettings("[SETUP]\nFORM_LEFT=0\nFORM_TOP=50\n");
+    Start();
+    QCOMPARE(form_->windowBounds().topLeft(), QPoint(0, 50));
+    Stop();
+    WriteSettings("[SETUP]\nFORM_LEFT=0\nFORM_TOP=0\nFORM_WIDTH=400\n");
+    Start();
+    QCOMPARE(form_->windowBounds().width(), 400);
+    QCOMPARE(form_->windowBounds().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+}
+
+// A value QSettings gives back as a list is no text: the restore stops there, before the banner.
+void FormSettingsTest::unreadableValueEndsTheRestore() {
+    WriteSettings("[SETUP]\nFORM_HEIGHT=300\nCOM_FONT_NAME=a, b\nCOM_FONT_SIZE=20\n[STATE]\nHOLD=1\n");
+    Start();
+    QCOMPARE(desktop_.errors.size(), 1u);
+    QCOMPARE(desktop_.errors[0].title, "Orvane");
+    QVERIFY2(desktop_.errors[0].message.contains("COM_FONT_NAME"), qPrintable(desktop_.errors[0].message));
+    QVERIFY(desktop_.errors[0].message.endsWith('.'));
+    QCOMPARE(form_->windowBounds().height(), 300);
+    QCOMPARE(form_->commandDisplay()->font().pointSize(), 10);
+    QVERIFY(!form_->engine().HoldMode);
+    QVERIFY(form_->transcript()->model().lines().empty());
+}
+
+// The settings folder is a file: nothing can be written there.
+void FormSettingsTest::unwritableStoreIsShownAndTheWindowStillCloses() {
+    Start();
+    QFile blocker(folder_->settingsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Stop();
+    QCOMPARE(desktop_.errors.size(), 1u);
+    QCOMPARE(desktop_.errors[0].title, "Orvane");
+}
+
+ORVANE_WINDOW_TEST_MAIN(FormSettingsTest)
+#include "form_settings_test.moc"
