@@ -28,7 +28,7 @@ namespace {
 constexpr QRect DesignedBounds(281, 467, 344, 266);
 constexpr int Panel1Height = 32;
 constexpr int BlinkInterval = 350;
-// The frame that the designed outer size counts on, while the real one is not known yet.
+// The frame of the designed window: outer sizes count it (see windowBounds).
 constexpr QMargins DesignedFrame(4, 23, 4, 4);
 
 QString FromBytes(const std::string& bytes) {
@@ -275,21 +275,15 @@ void TForm1::Help2Click() {
     desktop_.OpenHelpFile(FromText(window_text::HelpFile));
 }
 
-QMargins TForm1::frameMarginsOrDesigned() const {
-    QRect frame = frameGeometry();
-    QRect client = geometry();
-    if (frame == client) return DesignedFrame;
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
-
+// The outer size counts the designed frame, not the one the window system draws: that one is
+// unknown until the window is first shown and differs between desktops, and a size saved with
+// one frame and restored with another would shrink or grow the window a little every run.
 QRect TForm1::windowBounds() const {
-    QMargins frame = frameMarginsOrDesigned();
-    return {pos(), size().grownBy(frame)};
+    return {pos(), size().grownBy(DesignedFrame)};
 }
 
 void TForm1::setWindowBounds(const QRect& outer) {
-    resize(outer.size().shrunkBy(frameMarginsOrDesigned()));
+    resize(outer.size().shrunkBy(DesignedFrame));
     move(outer.topLeft());
 }
 

@@ -70,7 +70,7 @@ public:
     CommandDisplay* commandDisplay() const { return Label1; }
     TranscriptView* transcript() const { return output; }
     StatusBar* statusPanels() const { return StatusBar1; }
-    // The outer bounds of the window, frame included.
+    // The outer bounds of the window: its position, and its client size with the designed frame.
     QRect windowBounds() const;
     void setWindowBounds(const QRect& outer);
     void centerOnScreen();
@@ -98,7 +98,6 @@ private:
     // Runs a handler; an exception that leaves it is shown in the error box.
     void Guarded(const std::function<void()>& handler);
     int VirtualKeyOf(const QKeyEvent& event) const;
-    QMargins frameMarginsOrDesigned() const;
 
     Desktop& desktop_;
     Engine engine_;

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -30,7 +31,8 @@ inline void UseOffscreenPlatform() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// A temporary working folder with the given unit.dat, current while it lives.
+// A temporary working folder with the given unit.dat, current while it lives. The window's
+// settings go to a folder inside it, never to the user's own.
 class UnitFolder {
 public:
     explicit UnitFolder(const std::string& unitTable) : previous_(QDir::currentPath()) {
@@ -39,6 +41,7 @@ public:
         file.write(unitTable.data(), qint64(unitTable.size()));
         file.close();
         QDir::setCurrent(folder_.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.filePath("settings"));
     }
     ~UnitFolder() { QDir::setCurrent(previous_); }
 

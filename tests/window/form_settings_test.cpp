@@ -28,6 +28,7 @@ private slots:
     void firstStartUsesTheDefaults();
     void oneRunLeavesItsStateForTheNext();
     void storedPositionOfZeroZeroCentres();
+    void boundsStayTheSameFromRunToRun();
     void unreadableValueEndsTheRestore();
     void unwritableStoreIsShownAndTheWindowStillCloses();
 
@@ -125,6 +126,22 @@ void FormSettingsTest::storedPositionOfZeroZeroCentres() {
     Start();
     QCOMPARE(form_->windowBounds().width(), 400);
     QCOMPARE(form_->windowBounds().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+}
+
+// The window system's frame (here the offscreen platform's) must not creep into the stored size.
+void FormSettingsTest::boundsStayTheSameFromRunToRun() {
+    QRect first;
+    for (int run = 0; run < 3; ++run) {
+        Start();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        if (run == 0) first = form_->windowBounds();
+        QCOMPARE(form_->windowBounds(), first);
+        Stop();
+    }
+    QSettings stored(SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(stored.value("SETUP/FORM_WIDTH").toString(), "344");
+    QCOMPARE(stored.value("SETUP/FORM_HEIGHT").toString(), "266");
 }
 
 // A value QSettings gives back as a list is no text: the restore stops there, before the banner.
