@@ -253,7 +253,7 @@ TEST_F(EngineHarness, SkippedRecordsAreReportedUpToTwenty) {
     std::string table = "L m 1\n";
     for (int i = 0; i < 23; ++i) table += "L bad" + std::to_string(i) + " x\n";
     table += "L km";
-    std::string path = (std::filesystem::temp_directory_path() / "orvane-skips.dat").string();
+    std::string path = testing_support::UniqueTempPath("orvane-skips").string();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(table.data(), 1, table.size(), f);
     std::fclose(f);

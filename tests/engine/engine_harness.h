@@ -13,6 +13,7 @@
 
 #include "engine/console_view.h"
 #include "engine/engine.h"
+#include "tests/engine/temp_path.h"
 
 namespace orvane::testing_support {
 
@@ -89,8 +90,7 @@ protected:
     Engine engine{view};
 
 private:
-    std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                  ("orvane-engine-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".dat");
+    std::filesystem::path path_ = UniqueTempPath("orvane-unit-dat");
 };
 
 }  // namespace orvane::testing_support

@@ -9,6 +9,7 @@
 
 #include "engine/errors.h"
 #include "engine/transcript_file.h"
+#include "tests/engine/temp_path.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 class TranscriptFileTest : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("orvane-save-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    fs::path folder = testing_support::UniqueTempPath("orvane-save");
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override { fs::remove_all(folder); }
     static std::string Read(const fs::path& path) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/unit_table.h"
+#include "tests/engine/temp_path.h"
 
 namespace orvane {
 namespace {
@@ -148,8 +149,7 @@ TEST(UnitTableCategoriesTest, ListsCategoriesThatAreSubstringsOfOthers) {
 
 class UnitTableFileTest : public testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("orvane-table-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path folder = testing_support::UniqueTempPath("orvane-table");
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Write(const std::string& name, const std::string& text) {
