@@ -98,4 +98,11 @@ done
 [[ -n "$status" ]] || fail "exit did not end the program"
 orvane_pid=""
 [[ "$status" == 0 ]] || fail "the program ended with status $status"
+
+# The end of the run saved the settings, with the pair of the last conversion.
+settings="$XDG_CONFIG_HOME/Bremwald/Orvane.conf"
+[[ -f "$settings" ]] || fail "no settings were saved"
+for expected in "UNIT1=kg" "UNIT2=lb" "HOLD=0" "COM_FONT_NAME=Verdana"; do
+  grep -qxF -- "$expected" "$settings" || fail "the settings lack [$expected]: $(cat "$settings")"
+done
 echo "real window check passed"
