@@ -52,10 +52,12 @@ void RestoreSettings(SettingsStore& store, SettingsTarget& form, Engine& engine)
     RestoreBounds(store, form);
     for (const ControlSettings& names : Controls) RestoreLook(store, form, names);
 
-    bool hold = store.ReadBool(STATE, HOLD, DefaultHold);
+    // Hold mode is taken as soon as it is read, as every other value; the pair and the look of
+    // the panels follow once both names are read.
+    engine.HoldMode = store.ReadBool(STATE, HOLD, DefaultHold);
     std::string unit1 = store.ReadString(STATE, UNIT1, DefaultUnit);
     std::string unit2 = store.ReadString(STATE, UNIT2, DefaultUnit);
-    engine.RestoreState(hold, unit1, unit2);
+    engine.RestoreState(engine.HoldMode, unit1, unit2);
     store.Close();
 }
 

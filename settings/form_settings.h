@@ -11,8 +11,8 @@ namespace orvane {
 // Engine::RestoreState, which looks the names up in the loaded table and shows the pair (or
 // "TBD") with the bevels of the hold state. Each setting is applied right after it is read, so
 // an error that ends the restore (SettingsError) leaves everything before it restored and
-// everything after it as it was; the hold state and the pair are installed together, once all
-// three are read. Closes the store at the end.
+// everything after it as it was; the pair, and the panels that show it, once both names are
+// read. Closes the store at the end.
 void RestoreSettings(SettingsStore& store, SettingsTarget& form, Engine& engine);
 
 // The save, after the unit table is released in FormDestroy: erases both sections and writes

@@ -377,10 +377,10 @@ void FormSettingsTest::restoreEndsAtAValueThatIsNoText() {
     } catch (const orvane::SettingsError& error) {
         QCOMPARE(QString(error.what()), "Invalid data type for '" + failingName + "'");
     }
-    const int firstStateSetting = SettingOrder.indexOf("HOLD");
+    const int firstPairSetting = SettingOrder.indexOf("UNIT1");
     for (int i = 0; i < SettingOrder.size(); ++i) {
-        // The hold state and the pair are installed together once all three are read.
-        bool restored = i < failing && i < firstStateSetting;
+        // The pair is installed once both names are read.
+        bool restored = i < failing && i < firstPairSetting;
         const QString& name = SettingOrder[i];
         QCOMPARE(Shown(name), restored ? StoredValues[name] : designed[name]);
     }
