@@ -1,15 +1,23 @@
 #include "console/form_settings_target.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QString>
 
 #include "console/command_display.h"
 #include "console/status_bar.h"
+#include "console/text_bytes.h"
 #include "console/tform1.h"
 #include "console/transcript_view.h"
 
 namespace orvane {
 namespace {
+
+// Stored bounds are used as they stand, within a range far beyond any screen: a value edited
+// into the store by hand must not overflow the window's geometry arithmetic.
+constexpr int BoundsLimit = 1 << 20;
+int Position(int stored) { return std::clamp(stored, -BoundsLimit, BoundsLimit); }
+int Extent(int stored) { return std::clamp(stored, 0, BoundsLimit); }
 
 // Each bound is set on its own, the others kept, in the order the restore reads them.
 template <class Change>
@@ -24,16 +32,16 @@ void ChangeBounds(TForm1& form, Change change) {
 FormSettingsTarget::FormSettingsTarget(TForm1& form) : form_(form) {}
 
 void FormSettingsTarget::SetFormHeight(int height) {
-    ChangeBounds(form_, [height](QRect& bounds) { bounds.setHeight(height); });
+    ChangeBounds(form_, [height](QRect& bounds) { bounds.setHeight(Extent(height)); });
 }
 void FormSettingsTarget::SetFormWidth(int width) {
-    ChangeBounds(form_, [width](QRect& bounds) { bounds.setWidth(width); });
+    ChangeBounds(form_, [width](QRect& bounds) { bounds.setWidth(Extent(width)); });
 }
 void FormSettingsTarget::SetFormLeft(int left) {
-    ChangeBounds(form_, [left](QRect& bounds) { bounds.moveLeft(left); });
+    ChangeBounds(form_, [left](QRect& bounds) { bounds.moveLeft(Position(left)); });
 }
 void FormSettingsTarget::SetFormTop(int top) {
-    ChangeBounds(form_, [top](QRect& bounds) { bounds.moveTop(top); });
+    ChangeBounds(form_, [top](QRect& bounds) { bounds.moveTop(Position(top)); });
 }
 
 int FormSettingsTarget::FormHeight() const { return form_.windowBounds().height(); }
@@ -50,7 +58,7 @@ QWidget& FormSettingsTarget::widgetOf(Control control) const {
 // Fonts come back in the regular style whatever was chosen before: only name and size are kept.
 void FormSettingsTarget::SetFontName(Control control, const std::string& name) {
     QFont font = widgetOf(control).font();
-    font.setFamily(QString::fromLocal8Bit(name));
+    font.setFamily(FromBytes(name));
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);
@@ -88,7 +96,7 @@ void FormSettingsTarget::Paint(Control control) {
 }
 
 std::string FormSettingsTarget::FontName(Control control) const {
-    return widgetOf(control).font().family().toLocal8Bit().toStdString();
+    return ToBytes(widgetOf(control).font().family());
 }
 
 int FormSettingsTarget::FontSize(Control control) const {
@@ -100,7 +108,7 @@ std::int32_t FormSettingsTarget::FontColor(Control control) const { return color
 std::int32_t FormSettingsTarget::BackgroundColor(Control control) const { return colorsOf(control).background; }
 
 std::string FormSettingsTarget::PanelText(int panel) const {
-    return form_.statusPanels()->panelText(panel).toLocal8Bit().toStdString();
+    return ToBytes(form_.statusPanels()->panelText(panel));
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "console/qt_desktop.h"
+#include "console/text_bytes.h"
 #include "console/tform1.h"
 #include "console/window_texts.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString title = QString::fromUtf8(orvane::window_text::Title.data());
     orvane::QtDesktop desktop;
+    // The handlers show their own errors; this catches what escapes start-up or the event loop.
     try {
         // Taskbar entries and error boxes carry this name; the window caption is the form's own.
         QApplication::setApplicationName(title);
@@ -19,7 +21,9 @@ int main(int argc, char** argv) {
         form.show();
         QApplication::exec();
     } catch (const std::exception& error) {
-        desktop.ShowError(nullptr, title, QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+        desktop.ShowError(nullptr, title, orvane::ErrorBoxText(error.what()));
+    } catch (...) {
+        desktop.ShowError(nullptr, title, orvane::ErrorBoxText("Unknown error"));
     }
     return 0;
 }

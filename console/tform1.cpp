@@ -14,6 +14,7 @@
 #include "console/line_editing.h"
 #include "console/program_icon.h"
 #include "console/status_bar.h"
+#include "console/text_bytes.h"
 #include "console/transcript_view.h"
 #include "console/virtual_keys.h"
 #include "console/window_texts.h"
@@ -31,12 +32,6 @@ constexpr int BlinkInterval = 350;
 // The frame of the designed window: outer sizes count it (see windowBounds).
 constexpr QMargins DesignedFrame(4, 23, 4, 4);
 
-QString FromBytes(const std::string& bytes) {
-    return QString::fromLocal8Bit(bytes);
-}
-std::string ToBytes(const QString& text) {
-    return text.toLocal8Bit().toStdString();
-}
 QString FromText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -159,11 +154,11 @@ void TForm1::Guarded(const std::function<void()>& handler) {
         handler();
         return;
     } catch (const std::exception& error) {
-        message = QString::fromLocal8Bit(error.what());
+        message = ErrorBoxText(error.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = ErrorBoxText("Unknown error");
     }
-    desktop_.ShowError(this, FromText(window_text::Title), message + QLatin1Char('.'));
+    desktop_.ShowError(this, FromText(window_text::Title), message);
 }
 
 void TForm1::FormKeyDown(int key) {
