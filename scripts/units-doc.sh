@@ -23,26 +23,32 @@ and `unit Length` to list the units of one category.
 Names are what people type, and every name stands once in the whole table: if a name stood
 twice, the later unit would silently win every lookup, in every category.
 
+- Every name can be typed on the window's command line, whose keys type letters, digits and
+  `* + , - . /` and nothing else: no `_`, no parentheses, no other sign.
 - Case matters, as in the symbols: `mm` and `Mm`, `mL` and `ML`, `mHz` and `MHz`, `mohm` and
   `Mohm`, `kn` (knot) and `kN`, `nm` (nanometre) and `Nm` (newton metre), `pc` (parsec) and `pC`.
 - Plain ASCII only: `u` stands for micro (`um`, `ug`, `uF`), `ohm` for the ohm, `angstrom` for
   the angstrom.
 - Powers are digits after the symbol (`m2`, `ft3`, `m/s2`); quotients use `/` (`km/h`,
-  `kg/m3`, `L/100km`); products are written together where that is the usual spelling (`kWh`,
-  `Nm`, `mAh`) and with a hyphen otherwise (`lbf-ft`, `ft-lbf`, `Pa-s`, `ac-ft`).
-- Where US customary and imperial units of the same name differ, neither takes the bare name:
-  the suffix `_US` or `_UK` says which is meant (`gal_US`, `gal_UK`, `pint_US`, `floz_UK`,
-  `cwt_US`, `ton_UK`, `tonf_US`); a quotient keeps the suffix on its unit (`lb/gal_US`,
-  `gal_UK/100mi`). Units that are the same in both systems need none (`in`, `ft`, `lb`, `oz`).
-- `pt` is the typographic point (1/72 in); pints are `pint_US` and `pint_UK`. `oz` is the
-  avoirdupois ounce, `ozt` the troy ounce, `floz_US` and `floz_UK` the fluid ounces. `t` is the
+  `kg/m3`, `L/100km`), one for each unit below the line (`lb/ft/s`, pound per foot second);
+  products are written together where that is the usual spelling (`kWh`, `Nm`, `mAh`) and with
+  a hyphen otherwise (`lbf-ft`, `ft-lbf`, `Pa-s`, `ac-ft`).
+- A variant of a unit is named by a qualifier written right after the symbol, in its usual
+  spelling and with no separator. Where US customary and imperial units of the same name differ,
+  neither takes the bare name: `US` or `UK` says which is meant (`galUS`, `galUK`, `pintUS`,
+  `flozUK`, `cwtUS`, `tonUK`, `tonfUS`); a quotient keeps the qualifier on its unit
+  (`lb/galUS`, `galUK/100mi`). Units that are the same in both systems need none (`in`, `ft`,
+  `lb`, `oz`).
+- The other qualifiers: `th` thermochemical and `IT` International Table (`Btuth`, `calIT`,
+  `kcalIT`; `cal` and `kcal` without one are thermochemical, `Btu` is IT), `EC` (`thermEC`),
+  `metric` and `AU` (kitchen measures: `cupmetric`, `tbspAU`), `TeX` (`ptTeX`), `E` (`hpE`,
+  the electric horsepower), `NATO` (`milNATO`) and `diff` (temperature differences).
+- `pt` is the typographic point (1/72 in); pints are `pintUS` and `pintUK`. `oz` is the
+  avoirdupois ounce, `ozt` the troy ounce, `flozUS` and `flozUK` the fluid ounces. `t` is the
   tonne; `min` is the minute of time and `arcmin` the minute of arc; `rad` is the radian and `rd`
-  the rad of absorbed dose; `mil` is a thousandth of an inch and `mil_NATO` the angular mil.
-- Other variants carry a suffix after an underscore too: `_th` thermochemical and `_IT`
-  International Table (`cal` and `kcal` without a suffix are thermochemical, `Btu` is IT),
-  `_EC`, `_metric` and `_AU` (kitchen measures), `_TeX`, `_E` (electric horsepower).
+  the rad of absorbed dose; `mil` is a thousandth of an inch and `milNATO` the angular mil.
 - Temperature scales with an offset (Celsius, Fahrenheit) are no factors, so only temperature
-  differences are listed (`TemperatureDifference`: `degC_diff`, `degF_diff`, ...). For the same
+  differences are listed (`TemperatureDifference`: `degCdiff`, `degFdiff`, ...). For the same
   reason fuel economy as distance per volume (mpg, km/L) is left out; fuel consumption as volume
   per distance (`L/100km`) is listed.
 

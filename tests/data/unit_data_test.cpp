@@ -29,7 +29,7 @@ const std::string ReferenceFile = ORVANE_SOURCE_DIR "/tests/data/reference_facto
 const std::set<std::string_view> IntendedDuplicateNames = {};
 
 // Units other than a category's base unit that are exactly one base unit under another name.
-const std::set<std::string_view> BaseUnitAliases = {"g/L", "nit", "degC_diff"};
+const std::set<std::string_view> BaseUnitAliases = {"g/L", "nit", "degCdiff"};
 
 const UnitTable& ShippedTable() {
     static UnitTable table;

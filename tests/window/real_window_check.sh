@@ -71,6 +71,9 @@ timeout 5 xdotool key shift+2 space f t space i n q BackSpace
 timeout 5 xdotool key Return
 sleep 0.2
 type_line "unit Length"
+# Names with capitals and slashes, typed key by key as a user types them.
+type_line "1 galUS l"
+type_line "1 lb/ft/s Pa-s"
 type_line "1 kg lb"
 
 [[ -n "$screenshot" ]] && { timeout 10 import -window "$window" "$screenshot" || fail "no screenshot"; }
@@ -82,7 +85,8 @@ timeout 5 xdotool key Return  # accepts the proposed name check.txt in the save 
 for _ in $(seq 50); do [[ -s check.txt ]] && break; sleep 0.1; done
 [[ -s check.txt ]] || fail "the transcript was not saved"
 transcript=$(tr -d '\r' <check.txt)
-for expected in "10.0000 km = 10000.0000 m" "2.0000 ft = 24.0000 in" "## Length ##" "1.0000 kg = 2.2046 lb"; do
+for expected in "10.0000 km = 10000.0000 m" "2.0000 ft = 24.0000 in" "## Length ##" "1.0000 galUS = 3.7854 l" \
+  "1.0000 lb/ft/s = 1.4882 Pa-s" "1.0000 kg = 2.2046 lb"; do
   grep -qxF -- "$expected" <<<"$transcript" || fail "the transcript lacks [$expected]: $transcript"
 done
 
