@@ -5,129 +5,13 @@
 #include <array>
 #include <utility>
 
+#include "console/physical_keys.h"
 #include "console/virtual_keys.h"
 
 namespace orvane {
 namespace {
 
 using KeyPair = std::pair<int, int>;  // platform code, virtual-key code
-
-// X11 key codes of the evdev keymap (the Linux input code plus 8), by physical key.
-constexpr KeyPair X11Keys[] = {
-    {9, vk::Escape},
-    {10, '1'},
-    {11, '2'},
-    {12, '3'},
-    {13, '4'},
-    {14, '5'},
-    {15, '6'},
-    {16, '7'},
-    {17, '8'},
-    {18, '9'},
-    {19, '0'},
-    {20, vk::OemMinus},
-    {21, vk::OemPlus},
-    {22, vk::Backspace},
-    {23, vk::Tab},
-    {24, 'Q'},
-    {25, 'W'},
-    {26, 'E'},
-    {27, 'R'},
-    {28, 'T'},
-    {29, 'Y'},
-    {30, 'U'},
-    {31, 'I'},
-    {32, 'O'},
-    {33, 'P'},
-    {34, vk::Oem4},
-    {35, vk::Oem6},
-    {36, vk::Enter},
-    {37, vk::Control},
-    {38, 'A'},
-    {39, 'S'},
-    {40, 'D'},
-    {41, 'F'},
-    {42, 'G'},
-    {43, 'H'},
-    {44, 'J'},
-    {45, 'K'},
-    {46, 'L'},
-    {47, vk::Oem1},
-    {48, vk::Oem7},
-    {49, vk::Oem3},
-    {50, vk::Shift},
-    {51, vk::Oem5},
-    {52, 'Z'},
-    {53, 'X'},
-    {54, 'C'},
-    {55, 'V'},
-    {56, 'B'},
-    {57, 'N'},
-    {58, 'M'},
-    {59, vk::OemComma},
-    {60, vk::OemPeriod},
-    {61, vk::Oem2},
-    {62, vk::Shift},
-    {63, vk::Multiply},
-    {64, vk::Alt},
-    {65, vk::Space},
-    {66, vk::CapsLock},
-    {67, vk::F1},
-    {68, vk::F1 + 1},
-    {69, vk::F1 + 2},
-    {70, vk::F1 + 3},
-    {71, vk::F1 + 4},
-    {72, vk::F1 + 5},
-    {73, vk::F1 + 6},
-    {74, vk::F1 + 7},
-    {75, vk::F1 + 8},
-    {76, vk::F1 + 9},
-    {77, vk::NumLock},
-    {78, vk::ScrollLock},
-    {79, vk::Numpad0 + 7},
-    {80, vk::Numpad0 + 8},
-    {81, vk::Numpad0 + 9},
-    {82, vk::Subtract},
-    {83, vk::Numpad0 + 4},
-    {84, vk::Numpad0 + 5},
-    {85, vk::Numpad0 + 6},
-    {86, vk::Add},
-    {87, vk::Numpad0 + 1},
-    {88, vk::Numpad0 + 2},
-    {89, vk::Numpad0 + 3},
-    {90, vk::Numpad0},
-    {91, vk::Decimal},
-    {94, vk::Oem102},
-    {95, vk::F1 + 10},
-    {96, vk::F1 + 11},
-    {104, vk::Enter},
-    {105, vk::Control},
-    {106, vk::Divide},
-    {107, vk::PrintScreen},
-    {108, vk::Alt},
-    {110, vk::Home},
-    {111, vk::Up},
-    {112, vk::PageUp},
-    {113, vk::Left},
-    {114, vk::Right},
-    {115, vk::End},
-    {116, vk::Down},
-    {117, vk::PageDown},
-    {118, vk::Insert},
-    {119, vk::Delete},
-    {127, vk::Pause},
-    {133, vk::LeftWindows},
-    {134, vk::RightWindows},
-    {135, vk::Menu},
-    // The media and launch keys, which Windows reports with the codes 177 to 183.
-    {173, vk::MediaPrevTrack},
-    {174, vk::MediaPrevTrack + 1},
-    {172, vk::MediaPrevTrack + 2},
-    {163, vk::MediaPrevTrack + 3},
-    {234, vk::MediaPrevTrack + 4},
-    {165, vk::MediaPrevTrack + 5},
-    {148, vk::MediaPrevTrack + 6},
-};
 
 // The keypad keys whose meaning follows Num Lock: a digit or the decimal point while it is on,
 // a cursor key while it is off, as on Windows.
@@ -240,10 +124,6 @@ KeySource KeySourceForPlatform(std::string_view platformName) {
     if (platformName == "xcb") return KeySource::X11KeyCode;
     if (platformName == "windows") return KeySource::WindowsVirtualKey;
     return KeySource::QtKey;
-}
-
-int VirtualKeyFromX11KeyCode(std::uint32_t keyCode) {
-    return keyCode > 255 ? vk::None : Lookup(X11Keys, static_cast<int>(keyCode));
 }
 
 int VirtualKeyFromQtKey(int qtKey, bool keypad) {

@@ -4,7 +4,8 @@
 // command line editor acts on. The code comes from the physical key wherever the platform tells
 // it, so that Shift+1 still gives the key code of 1 and the punctuation keys 186 to 191 give
 // their code whatever the keyboard layout prints on them:
-//   - on X11 from the key code of the event (the native scan code; evdev numbering);
+//   - on X11 from the key code of the event (the native scan code; evdev numbering, looked up
+//     in the table of physical_keys.h);
 //   - on Windows from the native virtual key, which is already the code wanted;
 //   - elsewhere, and for events without a native code, from Qt's key code, reading shifted
 //     symbols as the keys of a US keyboard that give them.
@@ -28,8 +29,6 @@ struct KeyStroke {
     std::uint32_t nativeVirtualKey = 0;
 };
 
-// The virtual-key code of an X11 (evdev) key code; vk::None for a key without one.
-int VirtualKeyFromX11KeyCode(std::uint32_t keyCode);
 // The virtual-key code of a Qt key code; vk::None for a key without one.
 int VirtualKeyFromQtKey(int qtKey, bool keypad);
 // The virtual-key code of a key event, read as `source` says.

@@ -1,6 +1,6 @@
-// Checks the shipped unit table data/unit.dat: its shape (whole records, short names, every
-// category one block headed by its base unit, no name twice) and every factor against the
-// published values in tests/data/reference_factors.txt.
+// Checks the shipped unit table data/unit.dat: its shape (whole records, short names that the
+// window's keys can type, every category one block headed by its base unit, no name twice) and
+// every factor against the published values in tests/data/reference_factors.txt.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,12 +10,15 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/line_editing.h"
+#include "console/physical_keys.h"
 #include "engine/unit_table.h"
 
 namespace orvane {
@@ -60,6 +63,36 @@ TEST(UnitDataShapeTest, LoaderTakesEveryTokenIntoARecord) {
     for (std::size_t i = 0; i + 2 < tokens.size(); i += 3) {
         EXPECT_LE(tokens[i].size(), UnitTable::MaxNameBytes) << "category " << tokens[i];
         EXPECT_LE(tokens[i + 1].size(), UnitTable::MaxNameBytes) << "name " << tokens[i + 1];
+    }
+}
+
+// What the keys of the main keyboard block append to the window's command line, with and
+// without Shift, as the key layer and the editing rules make them.
+std::set<char> CharactersTheWindowTypes() {
+    std::set<char> typed;
+    for (const PhysicalKey& key : PhysicalKeys()) {
+        if (key.block != KeyBlock::Main) continue;
+        for (bool shift : {false, true})
+            if (std::optional<char> c = CharacterForKey(key.virtualKey, shift)) typed.insert(*c);
+    }
+    return typed;
+}
+
+// A name with any other character can never be typed in the window.
+TEST(UnitDataShapeTest, EveryNameCanBeTypedInTheWindow) {
+    const std::set<char> typed = CharactersTheWindowTypes();
+    auto untypable = [&typed](std::string_view text) {
+        std::string found;
+        for (char c : text)
+            if (!typed.count(c) && found.find(c) == std::string::npos) found += c;
+        return found;
+    };
+    std::set<std::string_view> categoriesReported;
+    for (const units& u : ShippedTable().records()) {
+        if (std::string bad = untypable(u.category); !bad.empty() && categoriesReported.insert(u.category).second)
+            ADD_FAILURE() << "category " << u.category << " has [" << bad << "], which no key types";
+        if (std::string bad = untypable(u.name); !bad.empty())
+            ADD_FAILURE() << u.name << " in " << u.category << " has [" << bad << "], which no key types";
     }
 }
 
