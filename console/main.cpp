@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "console/fallback_fonts.h"
 #include "console/qt_desktop.h"
 #include "console/text_bytes.h"
 #include "console/tform1.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    orvane::SubstituteDialogFont();
     const QString title = QString::fromUtf8(orvane::window_text::Title.data());
     orvane::QtDesktop desktop;
     // The handlers show their own errors; this catches what escapes start-up or the event loop.

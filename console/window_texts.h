@@ -16,4 +16,15 @@ inline constexpr std::string_view SaveFilter = "Text file (*txt)";
 inline constexpr std::string_view FontFamily = "Verdana";
 inline constexpr int FontPoints = 10;
 
+// The version dialog.
+inline constexpr std::string_view VersionCaption = "Version";
+inline constexpr std::string_view Credit = "Programmed by Bremwald";
+inline constexpr std::string_view ReleaseDate = "2001/02/17";
+inline constexpr std::string_view Ok = "OK";
+// The dialogs' own font: a Japanese proportional Gothic, 12 pixels high.
+inline constexpr std::string_view DialogFontFamily = "ＭＳ Ｐゴシック";
+inline constexpr int DialogFontPixels = 12;
+// The version line's font, 16 pixels high (12 points at 96 dots per inch).
+inline constexpr int VersionFontPixels = 16;
+
 }  // namespace orvane::window_text

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Orvane need.
+# Installs the Debian packages that building, running and testing Orvane need. A Japanese font
+# (fonts-ipafont-gothic) draws the error texts and the dialogs' own font.
 # Only missing packages are installed; apt-get update runs first when any are missing.
 # Usage: scripts/install-deps.sh [--window-check]
 set -euo pipefail
@@ -8,6 +9,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-ipafont-gothic
 )
 # A real X server and key injection for the window check; fonts so text renders.
 if [[ "${1:-}" == "--window-check" ]]; then

@@ -1,0 +1,22 @@
+#include "console/dialog_font.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/window_texts.h"
+
+namespace orvane {
+
+int PointsForPixels(int pixels, double dpi) {
+    constexpr double PointsPerInch = 72.0;
+    return std::max(1, int(std::lround(pixels * PointsPerInch / dpi)));
+}
+
+DialogFont InitialDialogFont(double dpi) {
+    QFont font(
+        QString::fromUtf8(window_text::DialogFontFamily.data(), qsizetype(window_text::DialogFontFamily.size())));
+    font.setPointSize(PointsForPixels(window_text::DialogFontPixels, dpi));
+    return {font, color::clWindowText};
+}
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <cstdint>
+
+#include "console/dialog_font.h"
+
+class QFontDialog;
+class QPushButton;
+
+namespace orvane {
+
+// The font dialog: Qt's font chooser (family, style, size, strike-out and underline) with a
+// colour button beside it, since Qt's chooser has no colour of its own.
+//
+// It opens on the font it is given and returns exactly that font when nothing was changed in
+// it, even a font whose name is not installed: Qt's chooser would otherwise hand back the
+// installed family it put in the name's place. The colour changes only when one is picked.
+class FontDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FontDialog(const DialogFont& offered, QWidget* parent = nullptr);
+
+    // The font as the dialog shows it now.
+    DialogFont chosen() const;
+
+    QFontDialog* chooser() const { return chooser_; }
+    QPushButton* colorButton() const { return colorButton_; }
+
+private:
+    void pickColor();
+    void setColor(std::int32_t color);
+
+    DialogFont offered_;
+    QFont shown_;  // the offered font as the chooser took it
+    std::int32_t color_;
+    QFontDialog* chooser_ = nullptr;
+    QPushButton* colorButton_ = nullptr;
+};
+
+}  // namespace orvane

@@ -1,0 +1,96 @@
+#include "console/tversion.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "console/program_icon.h"
+#include "console/text_bytes.h"
+#include "console/window_texts.h"
+#include "engine/messages.h"
+
+namespace orvane {
+namespace {
+
+constexpr QPoint IconPlace{16, 8};
+constexpr int IconSize = 32;
+constexpr QPoint VersionPlace{64, 16};
+constexpr int CreditRight = 260, CreditTop = 48;
+constexpr int DateRight = 180, DateTop = 64;
+constexpr QRect ButtonBounds{200, 80, 67, 25};
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QFont PixelFont(std::string_view family, int pixels) {
+    QFont font(Text(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A one-line label whose right edge stays where it was designed, so that it grows to the left.
+void PlaceRightAligned(QLabel* label, int right, int top) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->adjustSize();
+    label->move(right - label->width(), top);
+}
+
+}  // namespace
+
+TVersion::TVersion(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(Text(window_text::VersionCaption));
+    setWindowIcon(ProgramIcon());
+    setFont(PixelFont(window_text::DialogFontFamily, window_text::DialogFontPixels));
+    setFixedSize(DesignedSize);
+    setModal(false);
+    createLabels();
+    createButton();
+}
+
+void TVersion::createLabels() {
+    Image1 = new QLabel(this);
+    Image1->setGeometry(QRect(IconPlace, QSize(IconSize, IconSize)));
+    Image1->setPixmap(ProgramIcon().pixmap(IconSize, IconSize));
+
+    Label10 = new QLabel(FromBytes(text::VersionLine()), this);
+    Label10->setFont(PixelFont(window_text::FontFamily, window_text::VersionFontPixels));
+    Label10->move(VersionPlace);
+    Label10->adjustSize();
+
+    Label1 = new QLabel(Text(window_text::Credit), this);
+    PlaceRightAligned(Label1, CreditRight, CreditTop);
+
+    Label2 = new QLabel(Text(window_text::ReleaseDate) + QStringLiteral(" ver ") + Text(text::VersionNumber), this);
+    PlaceRightAligned(Label2, DateRight, DateTop);
+}
+
+void TVersion::createButton() {
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), Text(window_text::Ok), this);
+    BitBtn1->setGeometry(ButtonBounds);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TVersion::BitBtn1Click);
+}
+
+void TVersion::BitBtn1Click() {
+    hide();
+}
+
+void TVersion::setVisible(bool visible) {
+    if (visible && !isVisible()) centerOnScreen();
+    QDialog::setVisible(visible);
+}
+
+void TVersion::centerOnScreen() {
+    QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!current) return;
+    QRect outer = frameGeometry();
+    outer.moveCenter(current->availableGeometry().center());
+    move(outer.topLeft());
+}
+
+}  // namespace orvane
