@@ -1,0 +1,39 @@
+#include "console/help_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace orvane {
+
+QStringList HelpSearchFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList folders{QDir::currentPath(), program, QDir::cleanPath(program + QStringLiteral("/../share/orvane"))};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir::cleanPath(data + QStringLiteral("/orvane"));
+    folders.removeDuplicates();
+    return folders;
+}
+
+std::optional<QString> FindHelpFile(const QString& name, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        QFileInfo file(QDir(folder), name);
+        // Only a regular file: reading a FIFO of that name would wait for ever.
+        if (file.isFile()) return file.absoluteFilePath();
+    }
+    return std::nullopt;
+}
+
+QString ReadHelpFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Cannot read the help file %1: %2")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+                                     .toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace orvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orvane {
+
+// Where the help file is looked for, in this order: the working folder, the program's own
+// folder, then the installed data folders (share/orvane beside the program's bin folder, then
+// orvane/ in each of the desktop's data folders).
+QStringList HelpSearchFolders();
+
+// The path of the first regular file called `name` in `folders`, links followed; nothing when
+// no folder holds one. A folder or a device of that name is passed over.
+std::optional<QString> FindHelpFile(const QString& name, const QStringList& folders);
+
+// The text of a help file, read as UTF-8. A file that cannot be read is an error naming it.
+QString ReadHelpFile(const QString& path);
+
+}  // namespace orvane
