@@ -15,6 +15,9 @@
 
 namespace orvane {
 
+LineReader::LineReader(std::FILE* in, std::size_t maxLineBytes, std::size_t chunkBytes, std::size_t maxDroppedBytes)
+    : in_(in), buffer_(chunkBytes), maxLineBytes_(maxLineBytes), maxDroppedBytes_(maxDroppedBytes) {}
+
 bool LineReader::Refill() {
     if (eof_) return false;
     // read() rather than fread(): on a terminal it returns each line as it is typed.
@@ -31,25 +34,61 @@ bool LineReader::Refill() {
     }
 }
 
-bool LineReader::Next(std::string& line) {
+LineReader::Result LineReader::Next(std::string& line) {
     line.clear();
     bool any = false;
+    // A line may hold one byte more than the limit until its line feed shows whether that byte
+    // is a carriage return to drop.
+    const std::size_t room = maxLineBytes_ + 1;
     for (;;) {
         if (pos_ == end_ && !Refill()) break;
         any = true;
         const char* start = buffer_.data() + pos_;
-        const void* feed = std::memchr(start, '\n', end_ - pos_);
+        const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+        std::size_t length = feed ? static_cast<std::size_t>(feed - start) : end_ - pos_;
+        if (line.size() + length > room) {
+            std::size_t seen = line.size();
+            line.clear();
+            return DropRestOfLine(seen);
+        }
+        line.append(start, length);
         if (feed) {
-            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
-            line.append(start, length);
             pos_ += length + 1;
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            return true;
+            break;
         }
-        line.append(start, end_ - pos_);
         pos_ = end_;
     }
-    return any;
+    if (!any) return Result::End;
+    if (line.size() > maxLineBytes_) {
+        line.clear();
+        return Result::TooLong;
+    }
+    return Result::Line;
+}
+
+LineReader::Result LineReader::DropRestOfLine(std::size_t seen) {
+    for (;;) {
+        if (seen > maxDroppedBytes_) {
+            eof_ = true;
+            pos_ = end_;
+            return Result::NoLineFeed;
+        }
+        if (pos_ == end_ && !Refill()) return Result::TooLong;
+        const char* start = buffer_.data() + pos_;
+        const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+        std::size_t length = feed ? static_cast<std::size_t>(feed - start) : end_ - pos_;
+        seen += length;
+        pos_ += length;
+        if (feed) {
+            ++pos_;
+            if (seen <= maxDroppedBytes_) return Result::TooLong;
+        }
+    }
+}
+
+bool LineReader::LineWaiting() const {
+    return eof_ || std::memchr(buffer_.data() + pos_, '\n', end_ - pos_) != nullptr;
 }
 
 void LineReader::ReturnUnread() {

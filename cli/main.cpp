@@ -47,6 +47,15 @@ ParseResult ParseOptions(int argc, char** argv, Options& options) {
     return ParseResult::Run;
 }
 
+constexpr const char* TooLong = "the command line is too long";
+constexpr const char* NoLineFeed = "no line feed in 1 GiB of input, the rest is not read";
+
+// One error line on standard error, after everything the transcript has so far.
+void ReportError(const char* message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "Orvane: %s.\n", message);
+}
+
 // The decimal separator of the C library's locale, as set from the environment.
 std::string LocaleDecimalSeparator() {
     const char* point = std::localeconv()->decimal_point;
@@ -69,21 +78,28 @@ int main(int argc, char** argv) {
     engine.decimalSeparator = LocaleDecimalSeparator();
     engine.OpenUnitTable(options.unitFile);
     if (!options.quiet) engine.PrintBanner();
-    std::fflush(stdout);
 
     bool anyFailed = false;
     orvane::LineReader input(stdin);
     std::string line;
-    while (!view.terminated() && input.Next(line)) {
+    while (!view.terminated()) {
+        // Answers wait in the buffer while more lines are at hand, and go out before any wait.
+        if (!input.LineWaiting()) std::fflush(stdout);
+        auto result = input.Next(line);
+        if (result == orvane::LineReader::Result::End) break;
+        if (result != orvane::LineReader::Result::Line) {
+            ReportError(TooLong);
+            if (result == orvane::LineReader::Result::NoLineFeed) ReportError(NoLineFeed);
+            anyFailed = true;
+            continue;
+        }
         view.SetCommandLine(line);
         try {
             engine.ExecuteCommand();
         } catch (const orvane::EngineError& error) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "Orvane: %s.\n", error.what());
+            ReportError(error.what());
             anyFailed = true;
         }
-        std::fflush(stdout);
     }
     input.ReturnUnread();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -42,6 +42,9 @@ void TerminalView::Save1Click(const std::string& proposedName) {
     AppendLine("");
 }
 
-void TerminalView::Help2Click() { std::fputs(CommandHelp, err_); }
+void TerminalView::Help2Click() {
+    std::fflush(out_);  // so that the help stands after the answers before it when both streams are one
+    std::fputs(CommandHelp, err_);
+}
 
 }  // namespace orvane
