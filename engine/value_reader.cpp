@@ -1,15 +1,12 @@
 #include "engine/value_reader.h"
 
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "engine/ascii.h"
 #include "engine/errors.h"
-#include "engine/extended_precision.h"
-
+#include "engine/float_reader.h"
 
 namespace orvane {
 namespace {
@@ -38,30 +35,6 @@ std::optional<std::string_view> HexDigits(std::string_view text) {
     return std::nullopt;
 }
 
-// The float reader: optional leading spaces, sign, digits, optionally a full stop and digits,
-// optionally an exponent, optional trailing spaces. Rounds to a 64-bit significand.
-bool ReadFloat(std::string_view text, long double& result) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return false;
-    std::size_t end = text.find_last_not_of(' ') + 1;
-    std::string_view number = text.substr(start, end - start);
-
-    bool negative = false;
-    if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
-        negative = number[0] == '-';
-        number.remove_prefix(1);
-    }
-    // from_chars takes no sign and no hexadecimal form in this format; make sure the rest is
-    // plain decimal so that it reads exactly what our grammar allows.
-    if (number.empty() || !(IsDigit(number[0]) || number[0] == '.')) return false;
-    long double value = 0;
-    auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                         std::chars_format::general);
-    if (error != std::errc() || stop != number.data() + number.size()) return false;
-    result = negative ? -value : value;
-    return true;
-}
-
 }  // namespace
 
 bool IsInteger(std::string_view text) {
@@ -82,9 +55,9 @@ bool IsNumber(std::string_view word, float& value) {
     } else if (!IsInteger(word.substr(0, point)) || !IsInteger(word.substr(point + 1))) {
         return false;
     }
-    long double read = 0;
-    if (!ReadFloat(word, read)) throw ConversionError(std::string(word));
-    value = static_cast<float>(read);
+    std::optional<float> read = ReadFloat(word);
+    if (!read) throw ConversionError(std::string(word));
+    value = *read;
     return true;
 }
 

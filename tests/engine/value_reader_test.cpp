@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/errors.h"
@@ -21,7 +22,9 @@ struct ReadCase {
     float value = 0;  // for Outcome::Value
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.word << '"'; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << c.word.substr(0, 60) << (c.word.size() > 60 ? "..." : "") << '"';
+}
 
 class IsNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -62,6 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                     // Read with a 64-bit significand first, then rounded to float: the tie
                     // goes to even, not up as a single correct rounding would.
                     ReadCase{"DoubleRounding", "16777217.0000000000001", Outcome::Value, 16777216.0f},
+                    // Within 64 bits the fraction keeps the value above the tie; 53 bits would lose it.
+                    ReadCase{"KeptBy64Bits", "16777217.0000000001", Outcome::Value, 16777218.0f},
+                    ReadCase{"SmallestFloat", "0." + std::string(44, '0') + "1", Outcome::Value,
+                             std::numeric_limits<float>::denorm_min()},
+                    ReadCase{"BelowHalfTheSmallestFloat", "0." + std::string(45, '0') + "7", Outcome::Value, 0.0f},
+                    // Too small even for the 64-bit reader: a tiny number, not a refusal.
+                    ReadCase{"Underflow", "0." + std::string(5000, '0') + "1", Outcome::Value, 0.0f},
+                    ReadCase{"NegativeUnderflow", "-0." + std::string(5000, '0') + "1", Outcome::Value, -0.0f},
+                    ReadCase{"TinyFractionOfAWhole", "3." + std::string(5000, '0') + "1", Outcome::Value, 3.0f},
                     ReadCase{"FractionAtInt32Max", "1.2147483647", Outcome::Value, 1.2147483647f}),
     testing_support::CaseName());
 

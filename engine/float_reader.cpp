@@ -1,0 +1,153 @@
+#include "engine/float_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/ascii.h"
+#include "engine/big_unsigned.h"
+
+namespace orvane {
+namespace {
+
+using ascii::IsDigit;
+
+// Digits kept: more than any number halfway between two neighbouring 64-bit significands has
+// within the range below, so the digits dropped after them only tell that the number is larger.
+constexpr std::size_t KeptDigits = 200;
+// Below 10^-50 a number reads as zero, far under half the smallest float whatever the 64-bit
+// rounding does; from 10^39 on it is beyond the largest float.
+constexpr long long LowestPoint = -50;
+constexpr long long HighestPoint = 39;
+
+// The significant digits of a number: its value is 0.digits x 10^point.
+struct Significant {
+    std::string digits;  // no leading or trailing zeros; empty for zero
+    long long point = 0;
+    bool dropped = false;  // non-zero digits beyond the kept ones
+};
+
+Significant SignificantDigits(std::string_view whole, std::string_view fraction) {
+    Significant s;
+    std::size_t first = whole.find_first_not_of('0');
+    if (first != std::string_view::npos) {
+        s.point = static_cast<long long>(whole.size() - first);
+        whole.remove_prefix(first);
+    } else {
+        first = fraction.find_first_not_of('0');
+        if (first == std::string_view::npos) return s;
+        s.point = -static_cast<long long>(first);
+        whole = {};
+        fraction.remove_prefix(first);
+    }
+    for (std::string_view part : {whole, fraction}) {
+        std::string_view kept = part.substr(0, KeptDigits - s.digits.size());
+        s.digits += kept;
+        if (part.substr(kept.size()).find_first_not_of('0') != std::string_view::npos) s.dropped = true;
+    }
+    s.digits.erase(s.digits.find_last_not_of('0') + 1);
+    return s;
+}
+
+// significand x 2^exponent, with the top bit of the significand set.
+struct Extended {
+    std::uint64_t significand;
+    int exponent;
+};
+
+// Rounds the exact value of the digits to a 64-bit significand: the quotient of the digits and
+// a power of ten is scaled to 65 bits, the last of which, with what remains, decides the rounding.
+Extended RoundToExtended(const Significant& s) {
+    BigUnsigned numerator, denominator(1);
+    for (char c : s.digits) numerator.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
+    long long exponent10 = s.point - static_cast<long long>(s.digits.size());
+    if (exponent10 >= 0) {
+        numerator.MultiplyByPowerOfTen(static_cast<int>(exponent10));
+    } else {
+        denominator.MultiplyByPowerOfTen(static_cast<int>(-exponent10));
+    }
+
+    int shift = 65 - (numerator.BitLength() - denominator.BitLength());  // quotient: 65 or 66 bits
+    if (shift >= 0) {
+        numerator.ShiftLeft(shift);
+    } else {
+        denominator.ShiftLeft(-shift);
+    }
+    BigUnsigned limit = denominator;
+    limit.ShiftLeft(65);
+    if (!(numerator < limit)) {
+        denominator.ShiftLeft(1);
+        --shift;
+    }
+
+    std::uint64_t significand = 0;
+    bool roundBit = false;
+    for (int bit = 64; bit >= 0; --bit) {
+        BigUnsigned part = denominator;
+        part.ShiftLeft(bit);
+        bool one = !(numerator < part);
+        if (one) numerator.Subtract(part);
+        if (bit > 0) {
+            significand |= std::uint64_t{one} << (bit - 1);
+        } else {
+            roundBit = one;
+        }
+    }
+    bool below = !numerator.IsZero() || s.dropped;
+    Extended result{significand, 1 - shift};
+    if (roundBit && (below || (significand & 1)) && ++result.significand == 0) {
+        result.significand = std::uint64_t{1} << 63;
+        ++result.exponent;
+    }
+    return result;
+}
+
+// Rounds to the nearest float, ties to even: 24 bits, or fewer where the float is subnormal.
+float RoundToFloat(Extended x) {
+    constexpr int SmallestFloatExponent = -149;  // of the smallest subnormal float's one bit
+    int dropped = std::max(64 - std::numeric_limits<float>::digits, SmallestFloatExponent - x.exponent);
+    if (dropped > 64) return 0.0f;  // below half the smallest float
+    std::uint64_t kept = dropped == 64 ? 0 : x.significand >> dropped;
+    std::uint64_t rest = dropped == 64 ? x.significand : x.significand & ((std::uint64_t{1} << dropped) - 1);
+    std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    if (rest > half || (rest == half && (kept & 1))) ++kept;
+    return std::ldexp(static_cast<float>(kept), x.exponent + dropped);
+}
+
+float ReadMagnitude(std::string_view whole, std::string_view fraction) {
+    Significant s = SignificantDigits(whole, fraction);
+    if (s.digits.empty() || s.point < LowestPoint) return 0.0f;
+    if (s.point > HighestPoint) return std::numeric_limits<float>::infinity();
+    return RoundToFloat(RoundToExtended(s));
+}
+
+std::string_view TakeDigits(std::string_view& text) {
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count])) ++count;
+    std::string_view digits = text.substr(0, count);
+    text.remove_prefix(count);
+    return digits;
+}
+
+}  // namespace
+
+std::optional<float> ReadFloat(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+    bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+
+    std::string_view whole = TakeDigits(text), fraction;
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        fraction = TakeDigits(text);
+        if (fraction.empty()) return std::nullopt;
+    }
+    if (whole.empty() || !text.empty()) return std::nullopt;
+    float magnitude = ReadMagnitude(whole, fraction);
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace orvane
