@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/binary_streams.h"
 #include "cli/line_reader.h"
 #include "cli/terminal_view.h"
 #include "engine/engine.h"
@@ -65,6 +66,7 @@ std::string LocaleDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvane::UseBinaryStandardStreams();
     Options options;
     switch (ParseOptions(argc, argv, options)) {
         case ParseResult::ShowHelp: std::fputs(HelpText, stdout); return 0;
