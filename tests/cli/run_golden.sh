@@ -13,8 +13,11 @@
 #   files/     (optional) files the run must leave in its working folder, compared byte for byte
 #
 # Usage: run_golden.sh ORVANE_CLI CASE_FOLDER FIXTURE_UNIT_DAT
+# ORVANE_CLI_RUNNER, when set, is the program that runs orvane-cli (an emulator such as Wine).
 set -euo pipefail
 cli=$1 case=$2 fixture=$3
+runner=()
+[[ -n "${ORVANE_CLI_RUNNER:-}" ]] && runner=("$ORVANE_CLI_RUNNER")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,7 +32,7 @@ expected_status=0
 [[ -f "$case/status" ]] && expected_status=$(cat "$case/status")
 
 status=0
-(cd "$work" && LC_ALL=C.UTF-8 "$cli" "${args[@]}" < "$case/input" > out 2> err) || status=$?
+(cd "$work" && LC_ALL=C.UTF-8 "${runner[@]}" "$cli" "${args[@]}" < "$case/input" > out 2> err) || status=$?
 
 failed=0
 if ! cmp -s "$work/out" "$case/stdout"; then

@@ -59,7 +59,7 @@ protected:
     void TearDown() override { std::filesystem::remove(path_); }
 
     void Load(const std::string& table) {
-        std::FILE* f = std::fopen(path_.c_str(), "wb");
+        std::FILE* f = std::fopen(path_.string().c_str(), "wb");
         std::fwrite(table.data(), 1, table.size(), f);
         std::fclose(f);
         ASSERT_TRUE(engine.LoadUnitFile(path_.string()));
