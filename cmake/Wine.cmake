@@ -10,6 +10,7 @@ file(CONFIGURE OUTPUT ${ORVANE_WINE_RUN} @ONLY CONTENT [[#!/bin/sh
 # Runs a Windows program of this build under Wine, with this build's prefix and no debug output.
 export WINEPREFIX='@ORVANE_WINE_PREFIX@'
 export WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml='
 exec '@ORVANE_WINE_LOADER@' "$@"
 ]])
 file(CHMOD ${ORVANE_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Orvane need. A Japanese font
 # (fonts-ipafont-gothic) draws the error texts and the dialogs' own font.
 # Only missing packages are installed; apt-get update runs first when any are missing.
-# Usage: scripts/install-deps.sh [--window-check]
+# Usage: scripts/install-deps.sh [--window-check] [--wine]
 set -euo pipefail
 
 packages=(
@@ -11,10 +11,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
 )
-# A real X server and key injection for the window check; fonts so text renders.
-if [[ "${1:-}" == "--window-check" ]]; then
-  packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core)
-fi
+for flag in "$@"; do
+  case $flag in
+    # A real X server and key injection for the window check; fonts so text renders.
+    --window-check) packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core) ;;
+    # The MinGW-w64 cross compiler for Windows builds, and Wine to run them.
+    --wine) packages+=(g++-mingw-w64-x86-64-posix wine64) ;;
+    *) echo "install-deps.sh: unknown option $flag" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

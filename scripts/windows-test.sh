@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Cross-builds orvane-cli and the engine tests for 64-bit Windows with MinGW-w64, makes the ZIP
+# for Windows users, and runs the engine tests and the golden transcripts under Wine.
+# Usage: scripts/windows-test.sh [BUILD_FOLDER]   (default: build-windows)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build-windows"}
+
+"$root/scripts/install-deps.sh" --wine
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DORVANE_CLI_ONLY=ON -DORVANE_WERROR=ON >/dev/null
+cmake --build "$build" -j2
+cmake --build "$build" --target package >/dev/null
+
+# The same prefix and settings as the tests' launcher (cmake/Wine.cmake). Mono and Gecko are not
+# wanted: without them the prefix is made in seconds and asks nothing.
+export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver=/usr/lib/wine/wineserver
+mkdir -p "$WINEPREFIX"
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# Start the server and Wine's background services before the tests, away from their pipes:
+# a service started by a test keeps that test's output open, and CTest waits for it.
+"$wineserver" -p
+/usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1
+ctest --test-dir "$build" --output-on-failure -j2 -L wine
