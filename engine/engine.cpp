@@ -9,8 +9,6 @@
 namespace orvane {
 namespace {
 
-constexpr std::size_t MaxSkipLines = 20;
-
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 std::string Trimmed(const std::string& line) {
@@ -44,12 +42,10 @@ void Engine::OpenUnitTable(const std::string& path) {
         view_.AppendLine(std::string(text::UnitFileCheckHint));
         view_.SetCommandLine(std::string(text::ExitLine));
     }
-    const auto& skipped = table_.skipped();
-    for (std::size_t i = 0; i < skipped.size() && i < MaxSkipLines; ++i)
-        view_.AppendLine("unit.dat line " + std::to_string(skipped[i].line) + ": [" + skipped[i].tokens +
-                         "] is skipped.");
-    if (skipped.size() > MaxSkipLines)
-        view_.AppendLine("unit.dat: " + std::to_string(skipped.size() - MaxSkipLines) + " more records are skipped.");
+    for (const SkippedRecord& record : table_.skipped())
+        view_.AppendLine("unit.dat line " + std::to_string(record.line) + ": [" + record.tokens + "] is skipped.");
+    if (std::size_t more = table_.skippedCount() - table_.skipped().size(); more > 0)
+        view_.AppendLine("unit.dat: " + std::to_string(more) + " more records are skipped.");
 }
 
 void Engine::ReleaseUnitTable() {

@@ -1,13 +1,12 @@
 #include "engine/unit_table.h"
 
 #include <array>
-#include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "engine/ascii.h"
 #include "engine/factor_reader.h"
+#include "files/regular_file_reader.h"
 
 namespace orvane {
 namespace {
@@ -50,26 +49,6 @@ std::size_t CountTokens(std::string_view text) {
     return count;
 }
 
-// The bytes of a file, or nothing when it cannot be opened or read to its end (a folder, a
-// device that fails). Reads in one piece where the size is known, so the text is not copied
-// while it grows.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    if (path.find('\0') != std::string::npos || std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string text;
-    auto size = std::filesystem::file_size(path, error);
-    if (!error && size < text.max_size()) text.reserve(static_cast<std::size_t>(size));
-    std::array<char, 1 << 16> chunk;
-    std::size_t got;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) text.append(chunk.data(), got);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return text;
-}
-
 std::string Joined(const std::string_view* tokens, std::size_t count) {
     std::string joined;
     for (std::size_t i = 0; i < count; ++i) {
@@ -86,7 +65,8 @@ UnitTable::~UnitTable() = default;
 
 bool UnitTable::Load(const std::string& path) {
     Clear();
-    std::optional<std::string> text = ReadWholeFile(path);
+    std::error_code error;
+    std::optional<std::string> text = ReadRegularFile(path, error);
     if (!text) return false;
     LoadText(std::move(*text));
     return true;
@@ -101,6 +81,7 @@ void UnitTable::LoadText(std::string text) {
 void UnitTable::Clear() {
     records_.clear();
     skipped_.clear();
+    skippedCount_ = 0;
     categoryNames_.clear();
     baseUnitOfCategory_.clear();
     byName_ = FlatIndex<NameOfRecord>(NameOfRecord{this});
@@ -129,7 +110,7 @@ void UnitTable::Parse() {
         if (factor)
             AddRecord(tokens[0], tokens[1], *factor);
         else
-            skipped_.push_back({firstLine, Joined(tokens.data(), count)});
+            Skip(firstLine, tokens.data(), count);
         if (count < 3) break;
     }
 }
@@ -147,6 +128,10 @@ void UnitTable::AddRecord(std::string_view category, std::string_view name, floa
         byCategory_.Put(categoryNumber);
     }
     if (factor == 1.0f && baseUnitOfCategory_[categoryNumber] == NoEntry) baseUnitOfCategory_[categoryNumber] = number;
+}
+
+void UnitTable::Skip(std::size_t line, const std::string_view* tokens, std::size_t count) {
+    if (skippedCount_++ < KeptSkippedRecords) skipped_.push_back({line, Joined(tokens, count)});
 }
 
 const units* UnitTable::FindUnitByName(std::string_view name) const {

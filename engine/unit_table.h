@@ -29,7 +29,9 @@ public:
     UnitTable& operator=(const UnitTable&) = delete;
 
     // Reads the unit file: whitespace-separated triples (category, name, factor). Returns
-    // false, leaving the table empty, when the file cannot be opened or read to its end.
+    // false, leaving the table empty, when the file cannot be opened or read to its end. Only
+    // a regular file is read: a FIFO, a device or a folder counts as a file that cannot be
+    // opened, at once.
     bool Load(const std::string& path);
     // Reads a table from text in memory (the same rules as Load).
     void LoadText(std::string text);
@@ -50,11 +52,17 @@ public:
     // Every distinct category once, in the order of its first record.
     const std::vector<std::string_view>& categories() const { return categoryNames_; }
 
-    // Records that did not form a valid triple, in file order, with the file's line numbers.
+    // The first records that did not form a valid triple (at most KeptSkippedRecords), in file
+    // order, with the file's line numbers; the rest are only counted.
     const std::vector<SkippedRecord>& skipped() const { return skipped_; }
+    // How many records did not form a valid triple.
+    std::size_t skippedCount() const { return skippedCount_; }
 
     // Longest category or unit name that fits a record.
     static constexpr std::size_t MaxNameBytes = 31;
+    // Skipped records reported one by one. A table of nothing but bad records keeps no more
+    // than these, whatever its size.
+    static constexpr std::size_t KeptSkippedRecords = 20;
 
 private:
     struct NameOfRecord {
@@ -68,10 +76,12 @@ private:
 
     void Parse();
     void AddRecord(std::string_view category, std::string_view name, float factor);
+    void Skip(std::size_t line, const std::string_view* tokens, std::size_t count);
 
     std::string text_;  // the file's bytes; records' texts refer into it
     std::vector<units> records_;
     std::vector<SkippedRecord> skipped_;
+    std::size_t skippedCount_ = 0;
     std::vector<std::string_view> categoryNames_;
     std::vector<std::uint32_t> baseUnitOfCategory_;  // record number, or NoEntry
     FlatIndex<NameOfRecord> byName_;

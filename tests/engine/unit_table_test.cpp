@@ -4,6 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 #include <limits>
 #include <string>
 #include <vector>
@@ -178,6 +183,26 @@ TEST_F(UnitTableFileTest, EmptyAndBlankFilesLoadAnEmptyTable) {
     }
 }
 
+#ifndef _WIN32
+// Nodes of the test's own: a FIFO, and a device node like /dev/null where the test may make one.
+TEST_F(UnitTableFileTest, ReadsOnlyRegularFilesAndNeverWaits) {
+    std::string fifo = (folder / "fifo.dat").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> nodes{fifo};
+    std::string device = (folder / "null.dat").string();
+    if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) nodes.push_back(device);
+    for (const std::string& node : nodes) {
+        UnitTable table;
+        table.LoadText("L m 1");
+        alarm(10);  // a loader that waits for a writer is ended here
+        EXPECT_FALSE(table.Load(node)) << node;
+        alarm(0);
+        EXPECT_TRUE(table.empty());
+    }
+    if (nodes.size() == 1) GTEST_SKIP() << "no device node can be made here; the FIFO was checked";
+}
+#endif
+
 TEST_F(UnitTableFileTest, BytesPassUnchanged) {
     UnitTable table;
     const char raw[] = "Temp\xc2\xb5 \xe2\x84\x83 1\nNul a\0b 2\n";
@@ -186,6 +211,19 @@ TEST_F(UnitTableFileTest, BytesPassUnchanged) {
     ASSERT_EQ(table.size(), 2u);
     EXPECT_NE(table.FindUnitByName("\xe2\x84\x83"), nullptr);
     EXPECT_EQ(table.records()[1].name, std::string_view("a\0b", 3));
+}
+
+TEST(UnitTableSkipCountTest, SkippedRecordsBeyondTheReportedAreCountedOnly) {
+    std::string text;
+    for (int i = 0; i < 25; ++i) text += "L bad" + std::to_string(i) + " x\n";
+    UnitTable table;
+    table.LoadText(text + "L m 1");
+    EXPECT_EQ(table.skippedCount(), 25u);
+    ASSERT_EQ(table.skipped().size(), UnitTable::KeptSkippedRecords);
+    EXPECT_EQ(table.skipped().back().tokens, "L bad19 x");
+    EXPECT_EQ(table.size(), 1u);
+    table.LoadText("L m 1");
+    EXPECT_EQ(table.skippedCount(), 0u) << "a new load starts counting afresh";
 }
 
 TEST(UnitTableScaleTest, ManyRecordsKeepTheirAddressesAndLookups) {

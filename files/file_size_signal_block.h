@@ -1,0 +1,25 @@
+#pragma once
+
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
+namespace orvane {
+
+// While one lives, a write beyond the process's file size limit (RLIMIT_FSIZE) fails in this
+// thread with EFBIG, as a full disk fails, instead of ending the program with SIGXFSZ. The
+// signal that such a write raises is taken back when it goes. Nothing to do on Windows.
+class FileSizeSignalBlock {
+public:
+    FileSizeSignalBlock();
+    ~FileSizeSignalBlock();
+    FileSizeSignalBlock(const FileSizeSignalBlock&) = delete;
+    FileSizeSignalBlock& operator=(const FileSizeSignalBlock&) = delete;
+
+private:
+#ifndef _WIN32
+    sigset_t saved_{};
+#endif
+};
+
+}  // namespace orvane

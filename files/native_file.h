@@ -1,0 +1,81 @@
+#pragma once
+
+// The few calls on the operating system that reading and writing a user's file need, carried
+// out over POSIX (native_file_posix.cpp) or Windows (native_file_windows.cpp). Paths are the
+// program's 8-bit texts, on Windows in the system's code page. Failures come back as the
+// system's error number, or FileError::NotRegularFile.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace orvane::native {
+
+struct FileStatus {
+    enum class Kind { Missing, Regular, Folder, Other };
+    Kind kind = Kind::Missing;
+    unsigned links = 1;        // hard links to the file
+    unsigned permissions = 0;  // the read, write and execute bits
+};
+
+// What `path` names, following links.
+std::error_code StatusOf(const std::string& path, FileStatus& status);
+// Whether this process may write the existing file `path`.
+bool MayWrite(const std::string& path);
+
+// The name that a file written to `path` must take: `path`, or where it is a symbolic link the
+// name it leads to, link after link, as the kernel's protection for links in shared folders
+// allows (fs.protected_symlinks): a link in a sticky folder that everyone may write to is
+// followed only when it belongs to this user or to the folder's owner, else EACCES.
+std::error_code FollowLinks(const std::string& path, std::string& target);
+
+// An open file, closed when it goes.
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool isOpen() const { return handle_ >= 0; }
+    // Closes the file, reporting what a last write-back failed with.
+    std::error_code Close();
+
+    // Opens a regular file to read it, without waiting should it be a FIFO, and refuses it
+    // when it is no regular file. (Look at the file first: opening a device can do something.)
+    std::error_code OpenToRead(const std::string& path);
+    // Creates `path`, failing when anything of that name exists. A private file is readable by
+    // its owner only; any other gets the usual rights (0666 less the umask).
+    std::error_code CreateNew(const std::string& path, bool privateFile);
+    // Opens the existing regular file `path` to write it, without truncating it and without
+    // following a final link.
+    std::error_code OpenToWrite(const std::string& path);
+
+    std::error_code Size(std::uint64_t& size);
+    std::error_code Read(char* buffer, std::size_t size, std::size_t& got);
+    std::error_code WriteAll(const char* bytes, std::size_t size);
+    // Makes sure that `size` bytes will fit, without changing the file: EFBIG beyond the
+    // process's file size limit, ENOSPC where the file system cannot promise the room.
+    std::error_code Reserve(std::uint64_t size);
+    std::error_code Truncate(std::uint64_t size);
+    std::error_code SetPermissions(unsigned permissions);
+    // Writes what the system holds of the file through to the disk.
+    std::error_code Sync();
+
+private:
+    // Closes a descriptor: 0, or -1 with errno set.
+    static int CloseHandle(int handle);
+
+    int handle_ = -1;
+};
+
+// The path of the file `name` in the folder that holds `path`.
+std::string PathBeside(const std::string& path, const std::string& name);
+// Renames `from` over `to` in one step.
+std::error_code ReplaceFile(const std::string& from, const std::string& to);
+void RemoveFile(const std::string& path);
+
+}  // namespace orvane::native
