@@ -5,9 +5,9 @@
 
 namespace orvane {
 
-// Writes transcript lines to `path`, each followed by CR LF, bytes unchanged. The text goes
-// to a temporary file beside the target that is then renamed over it, so a failed save leaves
-// an existing file as it was. Throws SaveError naming the file when it cannot be written.
+// Writes transcript lines to `path`, each followed by CR LF, bytes unchanged, with the care
+// that files/user_file_writer.h describes: a failed save leaves an existing file as it was.
+// Throws SaveError naming the file when it cannot be written.
 void WriteTranscriptFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace orvane
