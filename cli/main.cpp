@@ -3,12 +3,14 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/binary_streams.h"
 #include "cli/line_reader.h"
 #include "cli/terminal_view.h"
+#include "engine/data_folders.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
 
@@ -20,13 +22,15 @@ constexpr const char* HelpText =
     "Converts units as the Orvane window does: each line of standard input is executed as a\n"
     "command line, and the transcript is written to standard output.\n"
     "  -q          leave out the start-up banner\n"
-    "  -u FILE     read the unit table from FILE instead of unit.dat in the current folder\n"
+    "  -u FILE     read the unit table from FILE; without -u: unit.dat in the current\n"
+    "              folder, else the user's table (~/.local/share/orvane/unit.dat), else\n"
+    "              the installed one\n"
     "  -h, --help  show this help\n"
     "Exit status: 0 when no command failed, 1 when one did, 2 for a usage error.\n";
 
 struct Options {
     bool quiet = false;
-    std::string unitFile = "unit.dat";
+    std::optional<std::string> unitFile;  // none: the default table
 };
 
 enum class ParseResult { Run, ShowHelp, Error };
@@ -69,16 +73,21 @@ int main(int argc, char** argv) {
     orvane::UseBinaryStandardStreams();
     Options options;
     switch (ParseOptions(argc, argv, options)) {
-        case ParseResult::ShowHelp: std::fputs(HelpText, stdout); return 0;
-        case ParseResult::Error: std::fputs(Usage, stderr); return 2;
-        case ParseResult::Run: break;
+        case ParseResult::ShowHelp:
+            std::fputs(HelpText, stdout);
+            return 0;
+        case ParseResult::Error:
+            std::fputs(Usage, stderr);
+            return 2;
+        case ParseResult::Run:
+            break;
     }
     std::setlocale(LC_ALL, "");
 
     orvane::TerminalView view(stdout, stderr);
     orvane::Engine engine(view);
     engine.decimalSeparator = LocaleDecimalSeparator();
-    engine.OpenUnitTable(options.unitFile);
+    engine.OpenUnitTable(options.unitFile ? *options.unitFile : orvane::DefaultUnitTable());
     if (!options.quiet) engine.PrintBanner();
 
     bool anyFailed = false;

@@ -13,8 +13,12 @@ packages=(
 )
 for flag in "$@"; do
   case $flag in
-    # A real X server and key injection for the window check; fonts so text renders.
-    --window-check) packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core) ;;
+    # A real X server and key injection for the window check; fonts so text renders. For the
+    # checks of the installed tree and the Debian package: the desktop entry, AppStream and man
+    # page validators, dpkg-shlibdeps for the package's dependencies, and lintian.
+    --window-check)
+      packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core)
+      packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian) ;;
     # The MinGW-w64 cross compiler for Windows builds, and Wine to run them.
     --wine) packages+=(g++-mingw-w64-x86-64-posix wine64) ;;
     *) echo "install-deps.sh: unknown option $flag" >&2; exit 2 ;;

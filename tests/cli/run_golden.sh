@@ -21,6 +21,8 @@ runner=()
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Without unit.dat orvane-cli falls back on the user's table: let there be none.
+export HOME="$work/home" XDG_DATA_HOME="$work/data"
 if [[ -e "$case/no-unit-dat" ]]; then :
 elif [[ -e "$case/unit.dat" ]]; then cp -r "$case/unit.dat" "$work/unit.dat"
 else cp "$fixture" "$work/unit.dat"

@@ -1,0 +1,37 @@
+# The Debian package, made by `cpack -G DEB` in the build folder: orvane_<version>_<arch>.deb,
+# installing under /usr. Its library dependencies are found by dpkg-shlibdeps from the programs
+# themselves, not written by hand. Included before CPack from the top-level CMakeLists.txt.
+if(NOT UNIX OR APPLE)
+  return()
+endif()
+
+# The version the program shows, taken from where the program takes it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/engine/messages.h version_line REGEX "VersionNumber = \"")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" version_text "${version_line}")
+if(NOT version_text MATCHES "^[0-9][0-9A-Za-z.+~]*$")
+  message(FATAL_ERROR "No version text found in engine/messages.h for the Debian package")
+endif()
+
+list(APPEND CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_PACKAGE_NAME orvane)
+set(CPACK_DEBIAN_PACKAGE_VERSION ${version_text})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Bremwald <orvane@bremwald.example>")
+# The synopsis line comes from the summary; Debian's style wants it without an article.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unit converter that works like a small command console")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Orvane converts values between units by command lines: type 10 km to m and
+press Enter, and the answer is added to a transcript. Hold mode converts bare
+values with a pair of units kept in use; the categories and units of the table
+can be listed, and the transcript saved as a text file.
+.
+The package holds the window program, orvane, and orvane-cli, which runs the
+same engine on standard input and output for scripts and terminals, with the
+shipped table of 455 units in 40 categories.")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
