@@ -21,15 +21,13 @@ class NullView : public orvane::ConsoleView {
 public:
     void AppendLine(const std::string& text) override { bytes += text.size(); }
     void ClearTranscript() override {}
-    std::string GetCommandLine() const override { return line; }
-    void SetCommandLine(const std::string& text) override { line = text; }
-    void SetPanelText(int, const std::string&) override {}
-    void SetPanelBevel(int, orvane::Bevel) override {}
+    void SetCommandLine(const std::string&) override {}
+    void ShowUnitPair(const orvane::UnitPair&, bool) override {}
+    void ShowLastCommand(std::string_view) override {}
     void Terminate() override {}
     void Minimize() override {}
-    void Save1Click(const std::string&) override {}
-    void Help2Click() override {}
-    std::string line;
+    void SaveTranscript(const std::string&) override {}
+    void OpenHelp() override {}
     std::size_t bytes = 0;
 };
 
@@ -57,10 +55,7 @@ LoadedEngine& EngineWithRecords(std::size_t records) {
 
 void Execute(benchmark::State& state, const std::string& line) {
     LoadedEngine& loaded = EngineWithRecords(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        loaded.view.line = line;
-        loaded.engine.ExecuteCommand();
-    }
+    for (auto _ : state) loaded.engine.ExecuteCommand(line);
     benchmark::DoNotOptimize(loaded.view.bytes);
 }
 

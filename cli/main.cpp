@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
 
     orvane::TerminalView view(stdout, stderr);
-    orvane::Engine engine(view);
-    engine.decimalSeparator = LocaleDecimalSeparator();
+    orvane::Engine engine(view, LocaleDecimalSeparator());
     engine.OpenUnitTable(options.unitFile ? *options.unitFile : orvane::DefaultUnitTable());
     if (!options.quiet) engine.PrintBanner();
 
@@ -104,9 +103,8 @@ int main(int argc, char** argv) {
             anyFailed = true;
             continue;
         }
-        view.SetCommandLine(line);
         try {
-            engine.ExecuteCommand();
+            engine.ExecuteCommand(line);
         } catch (const orvane::EngineError& error) {
             ReportError(error.what());
             anyFailed = true;

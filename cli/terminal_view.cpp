@@ -33,7 +33,7 @@ void TerminalView::AppendLine(const std::string& text) {
 
 void TerminalView::ClearTranscript() { transcript_.clear(); }
 
-void TerminalView::Save1Click(const std::string& proposedName) {
+void TerminalView::SaveTranscript(const std::string& proposedName) {
     std::string name = proposedName.empty() ? lastSaveName_ : proposedName;
     if (name.empty()) throw SaveError("no file name");
     WriteTranscriptFile(name, transcript_);
@@ -42,7 +42,7 @@ void TerminalView::Save1Click(const std::string& proposedName) {
     AppendLine("");
 }
 
-void TerminalView::Help2Click() {
+void TerminalView::OpenHelp() {
     std::fflush(out_);  // so that the help stands after the answers before it when both streams are one
     std::fputs(CommandHelp, err_);
 }

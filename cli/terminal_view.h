@@ -19,14 +19,14 @@ public:
 
     void AppendLine(const std::string& text) override;
     void ClearTranscript() override;
-    std::string GetCommandLine() const override { return commandLine_; }
-    void SetCommandLine(const std::string& text) override { commandLine_ = text; }
-    void SetPanelText(int, const std::string&) override {}
-    void SetPanelBevel(int, Bevel) override {}
+    // A terminal shows neither the command line nor the unit pair.
+    void SetCommandLine(const std::string&) override {}
+    void ShowUnitPair(const UnitPair&, bool) override {}
+    void ShowLastCommand(std::string_view) override {}
     void Terminate() override { terminated_ = true; }
     void Minimize() override {}
-    void Save1Click(const std::string& proposedName) override;
-    void Help2Click() override;
+    void SaveTranscript(const std::string& proposedName) override;
+    void OpenHelp() override;
 
     bool terminated() const { return terminated_; }
     const std::vector<std::string>& transcript() const { return transcript_; }
@@ -34,7 +34,6 @@ public:
 private:
     std::FILE* out_;
     std::FILE* err_;
-    std::string commandLine_ = "_";
     std::vector<std::string> transcript_;
     std::string lastSaveName_;
     bool terminated_ = false;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "console/qt_color.h"
+
 namespace orvane {
 namespace {
 

@@ -1,14 +1,15 @@
 #include "console/form_settings_target.h"
 
 #include <QFont>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 
 #include "console/command_display.h"
-#include "console/status_bar.h"
+#include "console/qt_color.h"
 #include "console/text_bytes.h"
-#include "console/tform1.h"
 #include "console/transcript_view.h"
+#include "console/window_bounds.h"
+#include "engine/engine.h"
 
 namespace orvane {
 namespace {
@@ -19,40 +20,42 @@ constexpr int BoundsLimit = 1 << 20;
 int Position(int stored) { return std::clamp(stored, -BoundsLimit, BoundsLimit); }
 int Extent(int stored) { return std::clamp(stored, 0, BoundsLimit); }
 
-// Each bound is set on its own, the others kept, in the order the restore reads them.
-template <class Change>
-void ChangeBounds(TForm1& form, Change change) {
-    QRect bounds = form.windowBounds();
-    change(bounds);
-    form.setWindowBounds(bounds);
-}
-
 }  // namespace
 
-FormSettingsTarget::FormSettingsTarget(TForm1& form) : form_(form) {}
+FormSettingsTarget::FormSettingsTarget(QWidget& window, CommandDisplay& label1, TranscriptView& output,
+                                       Engine& engine)
+    : window_(window), label1_(label1), output_(output), engine_(engine) {}
+
+// Each bound is set on its own, the others kept, in the order the restore reads them.
+template <class Change>
+void FormSettingsTarget::ChangeBounds(Change change) {
+    QRect bounds = OuterBounds(window_);
+    change(bounds);
+    SetOuterBounds(window_, bounds);
+}
 
 void FormSettingsTarget::SetFormHeight(int height) {
-    ChangeBounds(form_, [height](QRect& bounds) { bounds.setHeight(Extent(height)); });
+    ChangeBounds([height](QRect& bounds) { bounds.setHeight(Extent(height)); });
 }
 void FormSettingsTarget::SetFormWidth(int width) {
-    ChangeBounds(form_, [width](QRect& bounds) { bounds.setWidth(Extent(width)); });
+    ChangeBounds([width](QRect& bounds) { bounds.setWidth(Extent(width)); });
 }
 void FormSettingsTarget::SetFormLeft(int left) {
-    ChangeBounds(form_, [left](QRect& bounds) { bounds.moveLeft(Position(left)); });
+    ChangeBounds([left](QRect& bounds) { bounds.moveLeft(Position(left)); });
 }
 void FormSettingsTarget::SetFormTop(int top) {
-    ChangeBounds(form_, [top](QRect& bounds) { bounds.moveTop(Position(top)); });
+    ChangeBounds([top](QRect& bounds) { bounds.moveTop(Position(top)); });
 }
 
-int FormSettingsTarget::FormHeight() const { return form_.windowBounds().height(); }
-int FormSettingsTarget::FormWidth() const { return form_.windowBounds().width(); }
-int FormSettingsTarget::FormLeft() const { return form_.windowBounds().left(); }
-int FormSettingsTarget::FormTop() const { return form_.windowBounds().top(); }
-void FormSettingsTarget::CenterOnScreen() { form_.centerOnScreen(); }
+int FormSettingsTarget::FormHeight() const { return OuterBounds(window_).height(); }
+int FormSettingsTarget::FormWidth() const { return OuterBounds(window_).width(); }
+int FormSettingsTarget::FormLeft() const { return OuterBounds(window_).left(); }
+int FormSettingsTarget::FormTop() const { return OuterBounds(window_).top(); }
+void FormSettingsTarget::CenterOnScreen() { orvane::CenterOnScreen(window_); }
 
 QWidget& FormSettingsTarget::widgetOf(Control control) const {
-    if (control == Control::Label1) return *form_.commandDisplay();
-    return *form_.transcript();
+    if (control == Control::Label1) return label1_;
+    return output_;
 }
 
 // Fonts come back in the regular style whatever was chosen before: only name and size are kept.
@@ -84,14 +87,14 @@ void FormSettingsTarget::SetBackgroundColor(Control control, std::int32_t color)
 
 void FormSettingsTarget::Paint(Control control) {
     const Colors& colors = colorsOf(control);
-    QPalette palette = form_.palette();
+    QPalette palette = window_.palette();
     QColor text = ToQColor(colors.font, palette), background = ToQColor(colors.background, palette);
     if (control == Control::Label1) {
-        form_.commandDisplay()->setTextColor(text);
-        form_.commandDisplay()->setBackgroundColor(background);
+        label1_.setTextColor(text);
+        label1_.setBackgroundColor(background);
     } else {
-        form_.transcript()->setTextColor(text);
-        form_.transcript()->setBackgroundColor(background);
+        output_.setTextColor(text);
+        output_.setBackgroundColor(background);
     }
 }
 
@@ -107,8 +110,9 @@ int FormSettingsTarget::FontSize(Control control) const {
 std::int32_t FormSettingsTarget::FontColor(Control control) const { return colorsOf(control).font; }
 std::int32_t FormSettingsTarget::BackgroundColor(Control control) const { return colorsOf(control).background; }
 
-std::string FormSettingsTarget::PanelText(int panel) const {
-    return ToBytes(form_.statusPanels()->panelText(panel));
-}
+void FormSettingsTarget::SetHoldMode(bool hold) { engine_.RestoreState(hold); }
+void FormSettingsTarget::RestoreUnitPair(const UnitPair& names) { engine_.RestoreState(engine_.HoldMode(), names); }
+bool FormSettingsTarget::HoldMode() const { return engine_.HoldMode(); }
+UnitPair FormSettingsTarget::ShownUnitPair() const { return engine_.ShownPair(); }
 
 }  // namespace orvane

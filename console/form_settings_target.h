@@ -7,18 +7,22 @@
 #include "settings/color_value.h"
 #include "settings/settings_target.h"
 
+class QWidget;
+
 namespace orvane {
 
-class TForm1;
+class CommandDisplay;
+class Engine;
+class TranscriptView;
 
-// The main window as the settings restore and save see it: the outer bounds, the font and
-// background of the command line and of the transcript, and the texts of the status panels.
-// Colours are kept as the 32-bit values the settings store, so that a system colour stays a
-// reference to the desktop's palette from one run to the next; the widgets paint with what
-// those values stand for.
+// The main window as the settings restore and save see it: the outer bounds of the window, the
+// font and background of the command line and of the transcript, and the engine's hold mode and
+// unit pair. Colours are kept as the 32-bit values the settings store, so that a system colour
+// stays a reference to the desktop's palette from one run to the next; the widgets paint with
+// what those values stand for.
 class FormSettingsTarget : public SettingsTarget {
 public:
-    explicit FormSettingsTarget(TForm1& form);
+    FormSettingsTarget(QWidget& window, CommandDisplay& label1, TranscriptView& output, Engine& engine);
 
     void SetFormHeight(int height) override;
     void SetFormWidth(int width) override;
@@ -39,7 +43,10 @@ public:
     int FontSize(Control control) const override;
     std::int32_t BackgroundColor(Control control) const override;
 
-    std::string PanelText(int panel) const override;
+    void SetHoldMode(bool hold) override;
+    void RestoreUnitPair(const UnitPair& names) override;
+    bool HoldMode() const override;
+    UnitPair ShownUnitPair() const override;
 
 private:
     struct Colors {
@@ -50,8 +57,13 @@ private:
     const Colors& colorsOf(Control control) const { return colors_[static_cast<std::size_t>(control)]; }
     QWidget& widgetOf(Control control) const;
     void Paint(Control control);
+    template <class Change>
+    void ChangeBounds(Change change);
 
-    TForm1& form_;
+    QWidget& window_;
+    CommandDisplay& label1_;
+    TranscriptView& output_;
+    Engine& engine_;
     std::array<Colors, 2> colors_;
 };
 

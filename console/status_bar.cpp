@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QSizeGrip>
+#include <utility>
 
 #include "engine/messages.h"
 
@@ -19,6 +20,7 @@ struct PanelDesign {
     std::string_view text;
 };
 
+// In the order of StatusBar::Panel.
 constexpr PanelDesign Panels[StatusBar::PanelCount] = {
     {2, Qt::AlignLeft, Look::Flat, ""},
     {40, Qt::AlignRight, Look::Raised, text::NoUnit},
@@ -78,16 +80,20 @@ QString StatusBar::panelText(int panel) const {
     return panelLabel(panel)->text();
 }
 
-void StatusBar::SetPanelText(int panel, const QString& text) {
-    panelLabel(panel)->setText(text);
-}
-
 Bevel StatusBar::panelBevel(int panel) const {
     return panelLabel(panel)->frameShadow() == QFrame::Sunken ? Bevel::Lowered : Bevel::Raised;
 }
 
-void StatusBar::SetPanelBevel(int panel, Bevel bevel) {
-    ApplyLook(panelLabel(panel), bevel == Bevel::Lowered ? Look::Lowered : Look::Raised);
+void StatusBar::showUnitPair(const QString& from, const QString& to, bool held) {
+    Look look = held ? Look::Lowered : Look::Raised;
+    for (auto [panel, name] : {std::pair{FromUnit, &from}, std::pair{ToUnit, &to}}) {
+        panelLabel(panel)->setText(*name);
+        ApplyLook(panelLabel(panel), look);
+    }
+}
+
+void StatusBar::showLastCommand(const QString& line) {
+    panelLabel(LastCommand)->setText(line);
 }
 
 void StatusBar::resizeEvent(QResizeEvent* event) {

@@ -4,30 +4,33 @@
 #include <QWidget>
 #include <array>
 
-#include "engine/console_view.h"
-
 class QLabel;
 class QSizeGrip;
 
 namespace orvane {
 
+// Look of the panels that show the unit pair: lowered while hold mode holds it, raised otherwise.
+enum class Bevel { Lowered, Raised };
+
 // The status bar (StatusBar1): six panels side by side with fixed widths, the last one taking
-// the rest of the bar, and a size grip over its right end. Panel 1 and 3 show the unit pair,
-// raised or lowered with hold mode; panel 5 the last command line.
+// the rest of the bar, and a size grip over its right end. The panel numbers, widths and
+// bevels are this class's own business; the window only says what to show: the unit pair
+// (panels 1 and 3, around the ">>" of panel 2) and the last command line (panel 5).
 class StatusBar : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int PanelCount = 6;
+    enum Panel { Spacer, FromUnit, Separator, ToUnit, Spacer2, LastCommand, PanelCount };
     static constexpr int DesignedHeight = 19;
 
     explicit StatusBar(QWidget* parent = nullptr);
 
+    // The names of the pair in use, lowered while hold mode holds it.
+    void showUnitPair(const QString& from, const QString& to, bool held);
+    void showLastCommand(const QString& line);
+
     QString panelText(int panel) const;
-    void SetPanelText(int panel, const QString& text);
-    // Lowered or raised; panels 1 and 3 only change.
     Bevel panelBevel(int panel) const;
-    void SetPanelBevel(int panel, Bevel bevel);
     QLabel* panelLabel(int panel) const { return panels_.at(static_cast<std::size_t>(panel)); }
 
 protected:

@@ -1,36 +1,37 @@
 #include "console/tform1.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "console/command_display.h"
 #include "console/desktop.h"
+#include "console/form_settings_target.h"
 #include "console/line_editing.h"
 #include "console/program_icon.h"
 #include "console/status_bar.h"
 #include "console/text_bytes.h"
 #include "console/transcript_view.h"
 #include "console/virtual_keys.h"
+#include "console/window_bounds.h"
 #include "console/window_texts.h"
-#include "settings/form_settings.h"
-#include "settings/qt_settings_store.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
+#include "settings/designed_look.h"
+#include "settings/form_settings.h"
+#include "settings/qt_settings_store.h"
 
 namespace orvane {
 namespace {
 
-constexpr QRect DesignedBounds(281, 467, 344, 266);
+constexpr QRect DesignedBounds(281, 467, designed::FormWidth, designed::FormHeight);
 constexpr int Panel1Height = 32;
 constexpr int BlinkInterval = 350;
-// The frame of the designed window: outer sizes count it (see windowBounds).
-constexpr QMargins DesignedFrame(4, 23, 4, 4);
 
 QString FromText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -43,7 +44,7 @@ std::string DecimalSeparatorOf(const QLocale& locale) {
 }
 
 QFont DesignedFont() {
-    QFont font(FromText(window_text::FontFamily), window_text::FontPoints);
+    QFont font(FromText(designed::FontName), designed::FontSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -53,20 +54,20 @@ QFont DesignedFont() {
 TForm1::TForm1(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent),
       desktop_(desktop),
-      engine_(*this),
+      engine_(*this, DecimalSeparatorOf(QLocale::system())),
       keySource_(KeySourceForPlatform(QGuiApplication::platformName().toStdString())) {
-    createWidgets();
-    createStatusBar();
-    createTimer();
-    constructorBody();
+    CreateWidgets();
+    CreateStatusBar();
+    CreateTimer();
+    settingsTarget_ = std::make_unique<FormSettingsTarget>(*this, *Label1, *output, engine_);
+    ConstructorBody();
     Guarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() {
-    Guarded([this] { FormDestroy(); });
-}
+// Shut-down has run in closeEvent; what is left is to free.
+TForm1::~TForm1() = default;
 
-void TForm1::createWidgets() {
+void TForm1::CreateWidgets() {
     setWindowIcon(ProgramIcon());
     setFocusPolicy(Qt::StrongFocus);
     setWindowBounds(DesignedBounds);
@@ -74,14 +75,14 @@ void TForm1::createWidgets() {
     Label1 = new CommandDisplay;
     Label1->setFont(DesignedFont());
     Label1->setText(QStringLiteral("_"));
-    Panel1 = createPanel(Label1);
+    Panel1 = CreatePanel(Label1);
     Panel1->setFixedHeight(Panel1Height);
 
     output = new TranscriptView;
     output->setFont(DesignedFont());
     output->appendLine("output");
     connect(output, &TranscriptView::mousePressed, this, [this] { Guarded([this] { outputMouseDown(); }); });
-    Panel2 = createPanel(output);
+    Panel2 = CreatePanel(output);
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -93,7 +94,7 @@ void TForm1::createWidgets() {
 }
 
 // A panel with a lowered one-pixel bevel that its content fills.
-QFrame* TForm1::createPanel(QWidget* content) {
+QFrame* TForm1::CreatePanel(QWidget* content) {
     auto* panel = new QFrame;
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
@@ -103,26 +104,24 @@ QFrame* TForm1::createPanel(QWidget* content) {
     return panel;
 }
 
-void TForm1::createStatusBar() {
+void TForm1::CreateStatusBar() {
     StatusBar1 = new StatusBar;
     centralWidget()->layout()->addWidget(StatusBar1);
 }
 
-void TForm1::createTimer() {
+void TForm1::CreateTimer() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(BlinkInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     Timer1->start();
 }
 
-void TForm1::constructorBody() {
+// Hold mode and ShiftDown start false with the engine and the window, whatever the table did.
+void TForm1::ConstructorBody() {
     SetCommandLine(std::string(text::CursorMark));
     ClearTranscript();
     setWindowTitle(FromBytes(text::VersionLine()));
-    engine_.decimalSeparator = DecimalSeparatorOf(QLocale::system());
     engine_.OpenUnitTable(std::string(window_text::UnitFile));
-    engine_.HoldMode = false;
-    ShiftDown = false;
 }
 
 void TForm1::FormCreate() {
@@ -140,12 +139,18 @@ void TForm1::FormDestroy() {
 // The store is opened and closed within each of the two; a SettingsError leaves the handler.
 void TForm1::RestoreSettings() {
     QtSettingsStore store;
-    orvane::RestoreSettings(store, settingsTarget_, engine_);
+    orvane::RestoreSettings(store, *settingsTarget_);
 }
 
 void TForm1::SaveSettings() {
     QtSettingsStore store;
-    orvane::SaveSettings(store, settingsTarget_, engine_.HoldMode);
+    orvane::SaveSettings(store, *settingsTarget_);
+}
+
+// The window goes whatever the save did: a failure is shown, not a reason to stay open.
+void TForm1::closeEvent(QCloseEvent* event) {
+    Guarded([this] { FormDestroy(); });
+    event->accept();
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {
@@ -175,7 +180,7 @@ void TForm1::FormKeyDown(int key) {
         }
         case vk::Enter:
             History.Add(line);
-            engine_.ExecuteCommand();
+            engine_.ExecuteCommand(line);
             return;
         default:
             if (std::optional<std::string> edited = EditedLine(line, key, ShiftDown)) SetCommandLine(*edited);
@@ -238,12 +243,12 @@ void TForm1::SetCommandLine(const std::string& text) {
     Label1->setText(FromBytes(text));
 }
 
-void TForm1::SetPanelText(int panel, const std::string& text) {
-    StatusBar1->SetPanelText(panel, FromBytes(text));
+void TForm1::ShowUnitPair(const UnitPair& pair, bool held) {
+    StatusBar1->showUnitPair(FromBytes(pair.from), FromBytes(pair.to), held);
 }
 
-void TForm1::SetPanelBevel(int panel, Bevel bevel) {
-    StatusBar1->SetPanelBevel(panel, bevel);
+void TForm1::ShowLastCommand(std::string_view line) {
+    StatusBar1->showLastCommand(FromBytes(line));
 }
 
 void TForm1::Terminate() {
@@ -256,7 +261,15 @@ void TForm1::Minimize() {
     showMinimized();
 }
 
-void TForm1::Save1Click(const std::string& proposedName) {
+void TForm1::Save1Click() {
+    SaveTranscript(engine_.SaveProposal());
+}
+
+void TForm1::Help2Click() {
+    OpenHelp();
+}
+
+void TForm1::SaveTranscript(const std::string& proposedName) {
     if (!proposedName.empty()) saveFileName_ = FromBytes(proposedName);
     std::optional<QString> chosen = desktop_.AskSaveFileName(this, saveFileName_, FromText(window_text::SaveFilter));
     if (!chosen) return;
@@ -266,28 +279,16 @@ void TForm1::Save1Click(const std::string& proposedName) {
     AppendLine("");
 }
 
-void TForm1::Help2Click() {
+void TForm1::OpenHelp() {
     desktop_.OpenHelpFile(FromText(window_text::HelpFile));
 }
 
-// The outer size counts the designed frame, not the one the window system draws: that one is
-// unknown until the window is first shown and differs between desktops, and a size saved with
-// one frame and restored with another would shrink or grow the window a little every run.
 QRect TForm1::windowBounds() const {
-    return {pos(), size().grownBy(DesignedFrame)};
+    return OuterBounds(*this);
 }
 
 void TForm1::setWindowBounds(const QRect& outer) {
-    resize(outer.size().shrunkBy(DesignedFrame));
-    move(outer.topLeft());
-}
-
-void TForm1::centerOnScreen() {
-    QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!current) return;
-    QRect outer = windowBounds();
-    outer.moveCenter(current->availableGeometry().center());
-    move(outer.topLeft());
+    SetOuterBounds(*this, outer);
 }
 
 }  // namespace orvane

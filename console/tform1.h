@@ -5,23 +5,32 @@
 // TForm1 is the main window. It owns one orvane::Engine and carries out the ConsoleView through
 // which the engine prints: the command display (CommandDisplay, Label1), the transcript
 // (TranscriptView over a TranscriptModel of byte lines, output) and the status bar (StatusBar,
-// StatusBar1). Keys take one road: a Qt key event becomes a Windows virtual-key code in the key
-// layer (key_mapping.h), the pure rules of line_editing.h turn it into the new command line, and
-// Enter records the line in the history (C_DoubleLinkList) and hands it to
-// Engine::ExecuteCommand, which reads it back through GetCommandLine and prints through
-// ConsoleView. The window itself knows nothing of parsing or arithmetic.
+// StatusBar1), which shows the unit pair and the last command line. Keys take one road: a Qt key
+// event becomes a Windows virtual-key code in the key layer (key_mapping.h), the pure rules of
+// line_editing.h turn it into the new command line, and Enter records the line in the history
+// and hands it to Engine::ExecuteCommand. The window itself knows nothing of parsing or
+// arithmetic, and the engine reads nothing back from the window.
+//
+// Start: the constructor builds the widgets, loads "unit.dat" and runs FormCreate (restore the
+// settings, print the banner). End: closing the window ("exit", the close box) runs FormDestroy
+// (release the table, save the settings) while the event loop still runs, so that an error box
+// has its window and its loop; the destructor only frees.
 //
 // Every handler is entered through Guarded(): an exception that leaves it is shown in an error
 // box titled "Orvane" (through the Desktop, which tests replace) and the program goes on, so no
 // exception ever crosses Qt's event loop.
+//
+// Names: handlers and operations in the program's own mixed case (FormCreate, AppendLine,
+// CreateWidgets), plain accessors in lower case (engine(), windowBounds()), Qt's overrides as
+// Qt names them.
 
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "console/c_double_link_list.h"
-#include "console/form_settings_target.h"
+#include "console/command_history.h"
 #include "console/key_mapping.h"
 #include "engine/console_view.h"
 #include "engine/engine.h"
@@ -33,6 +42,7 @@ namespace orvane {
 
 class CommandDisplay;
 class Desktop;
+class FormSettingsTarget;
 class StatusBar;
 class TranscriptView;
 
@@ -42,38 +52,41 @@ class TForm1 : public QMainWindow, public ConsoleView {
 public:
     // Builds the window, reads "unit.dat" from the working folder and runs FormCreate.
     explicit TForm1(Desktop& desktop, QWidget* parent = nullptr);
-    // Runs FormDestroy (if it has not run yet) while the controls still hold their last state.
     ~TForm1() override;
 
     // Event handlers. They let exceptions through; the events reach them through Guarded().
     void FormCreate();
+    // Runs once, as the window closes: releases the unit table, then saves the settings.
     void FormDestroy();
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void Timer1Timer();
     void outputMouseDown();
+    // File > Save and Help > Help; the "save" and "help" commands come the same way.
+    void Save1Click();
+    void Help2Click();
 
     // ConsoleView.
     void AppendLine(const std::string& text) override;
     void ClearTranscript() override;
-    std::string GetCommandLine() const override;
     void SetCommandLine(const std::string& text) override;
-    void SetPanelText(int panel, const std::string& text) override;
-    void SetPanelBevel(int panel, Bevel bevel) override;
+    void ShowUnitPair(const UnitPair& pair, bool held) override;
+    void ShowLastCommand(std::string_view line) override;
     void Terminate() override;
     void Minimize() override;
-    void Save1Click(const std::string& proposedName) override;
-    void Help2Click() override;
+    void SaveTranscript(const std::string& proposedName) override;
+    void OpenHelp() override;
 
-    // What the settings restore and save reach.
-    Engine& engine() { return engine_; }
+    // The command line exactly as displayed, cursor mark included.
+    std::string GetCommandLine() const;
+
+    const Engine& engine() const { return engine_; }
     CommandDisplay* commandDisplay() const { return Label1; }
     TranscriptView* transcript() const { return output; }
     StatusBar* statusPanels() const { return StatusBar1; }
-    // The outer bounds of the window: its position, and its client size with the designed frame.
+    // The outer bounds of the window, as the settings keep them (window_bounds.h).
     QRect windowBounds() const;
     void setWindowBounds(const QRect& outer);
-    void centerOnScreen();
 
     // Editor state, for tests.
     bool shiftDown() const { return ShiftDown; }
@@ -83,16 +96,17 @@ public:
     void setKeySource(KeySource source) { keySource_ = source; }
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void createWidgets();
-    QFrame* createPanel(QWidget* content);
-    void createStatusBar();
-    void createTimer();
-    void constructorBody();
+    void CreateWidgets();
+    QFrame* CreatePanel(QWidget* content);
+    void CreateStatusBar();
+    void CreateTimer();
+    void ConstructorBody();
     void RestoreSettings();
     void SaveSettings();
     // Runs a handler; an exception that leaves it is shown in the error box.
@@ -106,7 +120,7 @@ private:
     bool CursorPhase = true;
     bool formDestroyed_ = false;
     KeySource keySource_;
-    FormSettingsTarget settingsTarget_{*this};
+    std::unique_ptr<FormSettingsTarget> settingsTarget_;
     QString saveFileName_;  // the save dialog's file name, kept from one save to the next
 
     QFrame* Panel1 = nullptr;

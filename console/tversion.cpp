@@ -10,6 +10,7 @@
 #include "console/text_bytes.h"
 #include "console/window_texts.h"
 #include "engine/messages.h"
+#include "settings/designed_look.h"
 
 namespace orvane {
 namespace {
@@ -58,7 +59,7 @@ void TVersion::createLabels() {
     Image1->setPixmap(ProgramIcon().pixmap(IconSize, IconSize));
 
     Label10 = new QLabel(FromBytes(text::VersionLine()), this);
-    Label10->setFont(PixelFont(window_text::FontFamily, window_text::VersionFontPixels));
+    Label10->setFont(PixelFont(designed::FontName, window_text::VersionFontPixels));
     Label10->move(VersionPlace);
     Label10->adjustSize();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Fixed texts and names of the window program, in one place. The engine's texts are in
-// engine/messages.h.
+// engine/messages.h, the designed font and size in settings/designed_look.h.
 
 #include <string_view>
 
@@ -12,9 +12,6 @@ inline constexpr std::string_view Title = "Orvane";
 inline constexpr std::string_view HelpFile = "Orvane.hlp";
 inline constexpr std::string_view UnitFile = "unit.dat";
 inline constexpr std::string_view SaveFilter = "Text file (*txt)";
-// The font of the command display and the transcript as designed.
-inline constexpr std::string_view FontFamily = "Verdana";
-inline constexpr int FontPoints = 10;
 
 // The version dialog.
 inline constexpr std::string_view VersionCaption = "Version";

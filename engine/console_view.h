@@ -1,24 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "engine/unit_pair.h"
 
 namespace orvane {
 
-// Look of status panels 1 and 3: lowered while hold mode is on, raised otherwise.
-enum class Bevel { Lowered, Raised };
-
-// Status panel indexes of the status bar.
-namespace panel {
-inline constexpr int Spacer = 0;
-inline constexpr int FromUnit = 1;
-inline constexpr int Separator = 2;
-inline constexpr int ToUnit = 3;
-inline constexpr int Spacer2 = 4;
-inline constexpr int LastLine = 5;
-}  // namespace panel
-
-// Everything the engine does to the outside world goes through this interface. The window
-// carries it out on its widgets; the terminal front-end on standard output. Texts are 8-bit
+// Everything the engine does to the outside world goes through this interface, in the terms of
+// a console: lines of the transcript, the command line, the unit pair in use and the command
+// just executed. Where these appear is the front-end's business: the window shows the pair and
+// the last command in its status bar, the terminal front-end shows neither. Texts are 8-bit
 // bytes, passed through unchanged.
 class ConsoleView {
 public:
@@ -28,24 +20,25 @@ public:
     virtual void AppendLine(const std::string& text) = 0;
     // Leaves the transcript without lines.
     virtual void ClearTranscript() = 0;
-    // The command line exactly as displayed, cursor mark included.
-    virtual std::string GetCommandLine() const = 0;
+    // Replaces the command line: the cursor mark after every command, "exit_" when the unit
+    // table cannot be opened.
     virtual void SetCommandLine(const std::string& text) = 0;
-    // Text of status panel 0 to 5.
-    virtual void SetPanelText(int panel, const std::string& text) = 0;
-    // Look of panel 1 or 3.
-    virtual void SetPanelBevel(int panel, Bevel bevel) = 0;
+    // The unit pair in use (both names "TBD" while none is complete), and whether hold mode
+    // holds it.
+    virtual void ShowUnitPair(const UnitPair& pair, bool held) = 0;
+    // The command line being executed, without its cursor mark and trimmed.
+    virtual void ShowLastCommand(std::string_view line) = 0;
 
     // Application requests. Terminate ends the program once the running command has finished
     // (its closing step included); Minimize gets the program out of the way, state kept.
     virtual void Terminate() = 0;
     virtual void Minimize() = 0;
 
-    // The "save" command: save the transcript, proposing the given file name (empty when
-    // the command named none). A file that cannot be written is thrown as SaveError.
-    virtual void Save1Click(const std::string& proposedName) = 0;
-    // The "help" command: open the help.
-    virtual void Help2Click() = 0;
+    // The "save" command: saves the transcript, proposing the given file name (empty when
+    // there is none to propose). A file that cannot be written is thrown as SaveError.
+    virtual void SaveTranscript(const std::string& proposedName) = 0;
+    // The "help" command.
+    virtual void OpenHelp() = 0;
 };
 
 }  // namespace orvane

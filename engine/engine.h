@@ -2,18 +2,24 @@
 
 // The conversion engine: reads the unit table, executes one command line at a time and prints
 // the outcome through a ConsoleView. It knows nothing of windows or terminals; a front-end
-// owns one Engine and one ConsoleView and feeds it lines:
+// owns one Engine and one ConsoleView and hands it the lines to run:
 //
-//     key presses -> command line -> Engine::ExecuteCommand -> ConsoleView -> widgets or stdout
+//     key presses -> command line -> Engine::ExecuteCommand(line) -> ConsoleView -> widgets or stdout
+//
+// The engine never reads anything back from its view. Its state (the words of the last line,
+// hold mode, the unit pair) is read-only from outside; the settings restore brings it back
+// through RestoreState, the one way in.
 //
 // Errors that end a command early (a value the float reader refuses, a floating-point fault,
 // a transcript file that cannot be written) leave ExecuteCommand as EngineError exceptions;
 // the front-end shows them and goes on. Everything here runs on one thread.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/console_view.h"
+#include "engine/unit_pair.h"
 #include "engine/unit_table.h"
 #include "engine/units.h"
 
@@ -21,7 +27,8 @@ namespace orvane {
 
 class Engine {
 public:
-    explicit Engine(ConsoleView& view);
+    // Values print with `decimalSeparator`: the user's locale's, which may be several bytes.
+    explicit Engine(ConsoleView& view, std::string decimalSeparator = ".");
 
     // Reads the unit table from `path` and clears the unit pair. Returns false when the file
     // cannot be opened; the table is then empty and UnitFileLoaded stays false.
@@ -30,42 +37,48 @@ public:
     // unit file error lines and puts "exit_" into the command line; then reports skipped records.
     void OpenUnitTable(const std::string& path);
     // Empties the unit table (the window does this as it closes) and forgets the unit pair, whose
-    // records go with it. Hold mode, the words of the last command and UnitFileLoaded stay.
+    // records go with it. Hold mode, the shown pair's names, the words of the last command and
+    // UnitFileLoaded stay.
     void ReleaseUnitTable();
     // The seven lines of the start-up banner.
     void PrintBanner();
 
-    // Executes the command line that the view displays.
-    void ExecuteCommand();
+    // Executes one command line as the front-end displays it: a trailing cursor mark "_" is
+    // dropped and the line trimmed before it is split into words.
+    void ExecuteCommand(std::string_view line);
 
     // The file name that saving proposes: the second word of the last command with ".txt"
-    // appended unless it ends in ".txt" (Word2 keeps the longer name), or empty when there is
-    // no second word.
+    // appended unless it ends in ".txt", or empty when there is no second word. Word2 itself
+    // keeps the longer name, as the save rules require: a later save from the menu proposes it
+    // again as it stands.
     std::string SaveProposal();
 
-    // Installs the unit pair that a restore found, and shows it with the look of `hold`.
-    void RestoreState(bool hold, std::string_view unit1, std::string_view unit2);
+    // What the settings restore brings back; prints nothing. Hold mode is taken at once, so a
+    // restore that fails before the pair is read keeps it. The pair, once both names are read,
+    // is looked up in the table (the last record of each name) and shown, or "TBD" when a name
+    // is not found, with the look of hold mode.
+    void RestoreState(bool hold, const std::optional<UnitPair>& pair = std::nullopt);
 
-    const UnitTable& table() const { return table_; }
+    const UnitTable& Table() const { return table_; }
     bool UnitFileLoaded() const { return unitFileLoaded_; }
 
     // The words of the most recent command line.
-    std::string Word1, Word2, Word3;
-    bool HoldMode = false;
+    const std::string& Word1() const { return word1_; }
+    const std::string& Word2() const { return word2_; }
+    const std::string& Word3() const { return word3_; }
+    bool HoldMode() const { return holdMode_; }
     // The unit pair in use, and the pair that the last lookup replaced.
-    const units* CurUnit1 = nullptr;
-    const units* CurUnit2 = nullptr;
-    const units* PrevUnit1 = nullptr;
-    const units* PrevUnit2 = nullptr;
-
-    // The decimal separator that values print with (the user's locale's; it may be several bytes).
-    std::string decimalSeparator = ".";
+    const units* CurUnit1() const { return curUnit1_; }
+    const units* CurUnit2() const { return curUnit2_; }
+    const units* PrevUnit1() const { return prevUnit1_; }
+    const units* PrevUnit2() const { return prevUnit2_; }
+    // The pair as last shown: what the settings save keeps, also once the table is released.
+    const UnitPair& ShownPair() const { return shownPair_; }
 
 private:
-    void ReadWords();
+    void ReadWords(std::string_view line);
     void RunShortLine();  // one or two words
     void RunLongLine();   // three or more words
-    void ConvertToBaseUnit();
     void ListUnits();
     void ClosingStep();
     void RestorePreviousPair();
@@ -73,19 +86,29 @@ private:
     void FindUnitPair(const std::string& fromWord, const std::string& toWord, bool& fromFound, bool& toFound);
     void ShowConversion(float value);
     void SetUnitPair(const units* unit1, const units* unit2);
+    // Shows the pair in use, with the look of hold mode.
+    void ShowPair();
 
     // Hold mode.
     void HoldOn();
     void HoldToggle();
     void HeldConversion();
     void HoldPair();
-    void ShowPairNames(const units* unit1, const units* unit2);
     void PrintCategoryMismatch();
     std::string ConversionLine(float value, std::string_view fromName, float result, std::string_view toName) const;
 
     ConsoleView& view_;
+    const std::string decimalSeparator_;
     UnitTable table_;
     bool unitFileLoaded_ = false;
+
+    std::string word1_, word2_, word3_;
+    bool holdMode_ = false;
+    const units* curUnit1_ = nullptr;
+    const units* curUnit2_ = nullptr;
+    const units* prevUnit1_ = nullptr;
+    const units* prevUnit2_ = nullptr;
+    UnitPair shownPair_;
 };
 
 }  // namespace orvane

@@ -7,45 +7,44 @@
 
 namespace orvane {
 
+// Runs with hold mode on, so the pair is shown lowered.
 void Engine::HoldOn() {
-    ShowPairNames(CurUnit1, CurUnit2);
-    view_.SetPanelBevel(panel::FromUnit, Bevel::Lowered);
-    view_.SetPanelBevel(panel::ToUnit, Bevel::Lowered);
-    view_.AppendLine(text::HoldOn(CurUnit1->name, CurUnit2->name));
+    ShowPair();
+    view_.AppendLine(text::HoldOn(curUnit1_->name, curUnit2_->name));
 }
 
 void Engine::HoldToggle() {
-    if (!CurUnit1 || !CurUnit2) {
+    if (!curUnit1_ || !curUnit2_) {
         view_.AppendLine(std::string(text::HoldUnitNotDefined));
         view_.AppendLine(std::string(text::HoldModeNotChanged));
         return;
     }
-    if (HoldMode && CurUnit1->category != CurUnit2->category) {
+    if (holdMode_ && curUnit1_->category != curUnit2_->category) {
         // Only a restored pair can mix categories: refuse to leave hold mode with it.
         PrintCategoryMismatch();
         return;
     }
-    HoldMode = !HoldMode;
-    if (HoldMode)
+    holdMode_ = !holdMode_;
+    if (holdMode_)
         HoldOn();
     else
-        SetUnitPair(CurUnit1, CurUnit2);
+        SetUnitPair(curUnit1_, curUnit2_);
 }
 
 void Engine::HeldConversion() {
     float value = 0;
-    if (!IsNumber(Word1, value)) return view_.AppendLine(text::NotANumber(Word1));
-    if (!CurUnit1 || !CurUnit2) return view_.AppendLine(std::string(text::HoldUnitNotDefined));
-    float result = Convert(value, CurUnit1->factor, CurUnit2->factor);
-    view_.AppendLine(ConversionLine(value, CurUnit1->name, result, CurUnit2->name));
+    if (!IsNumber(word1_, value)) return view_.AppendLine(text::NotANumber(word1_));
+    if (!curUnit1_ || !curUnit2_) return view_.AppendLine(std::string(text::HoldUnitNotDefined));
+    float result = Convert(value, curUnit1_->factor, curUnit2_->factor);
+    view_.AppendLine(ConversionLine(value, curUnit1_->name, result, curUnit2_->name));
 }
 
 void Engine::HoldPair() {
-    if (CurUnit1->category == CurUnit2->category) {
-        HoldMode = true;
+    if (curUnit1_->category == curUnit2_->category) {
+        holdMode_ = true;
         return HoldOn();
     }
-    if (!HoldMode) return SetUnitPair(PrevUnit1, PrevUnit2);
+    if (!holdMode_) return SetUnitPair(prevUnit1_, prevUnit2_);
     // Hold mode stays on with the held pair, which the panels go on showing.
     PrintCategoryMismatch();
     RestorePreviousPair();

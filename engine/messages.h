@@ -3,19 +3,23 @@
 // Every fixed text that the engine prints, in one place. The texts are the program's own and
 // are compared byte for byte by users' scripts: change none of them lightly.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace orvane::text {
 
-inline constexpr std::string_view ProgramName = "Orvane";
 inline constexpr std::string_view VersionNumber = "1.7a";
 inline std::string VersionLine() { return std::string("Orvane ver ") + std::string(VersionNumber); }
 
 inline constexpr std::string_view CursorMark = "_";
 inline constexpr std::string_view ExitLine = "exit_";
+// The name shown for each unit while no complete pair is in use.
 inline constexpr std::string_view NoUnit = "TBD";
+// Stands between the two units of a pair, in the status bar and in the hold line.
 inline constexpr std::string_view PairSeparator = ">>";
+// Between the names of a listing.
+inline constexpr std::string_view ListSeparator = ", ";
 
 // Start-up banner, after the version line.
 inline constexpr std::string_view BannerLines[] = {
@@ -29,6 +33,14 @@ inline constexpr std::string_view BannerLines[] = {
 
 inline constexpr std::string_view UnitFileOpenError = "unit.dat file open error.";
 inline constexpr std::string_view UnitFileCheckHint = "exit application and check unit.dat file.";
+// A record of the unit file that is not taken into the table. The text names "unit.dat"
+// whatever file the table was read from.
+inline std::string RecordSkipped(std::size_t line, std::string_view tokens) {
+    return "unit.dat line " + std::to_string(line) + ": [" + std::string(tokens) + "] is skipped.";
+}
+inline std::string MoreRecordsSkipped(std::size_t count) {
+    return "unit.dat: " + std::to_string(count) + " more records are skipped.";
+}
 
 inline constexpr std::string_view HoldModeIsOff = "Hold mode is off.";
 inline constexpr std::string_view HoldModeNotChanged = "Hold mode is not changed.";
@@ -52,12 +64,25 @@ inline std::string Unit2Is(std::string_view word, std::string_view category) {
     return "unit2 [" + std::string(word) + "] is " + std::string(category);
 }
 inline std::string HoldOn(std::string_view from, std::string_view to) {
-    return "Hold ON : " + std::string(from) + " >> " + std::string(to);
+    return "Hold ON : " + std::string(from) + " " + std::string(PairSeparator) + " " + std::string(to);
+}
+// "10.0000 km = 10000.0000 m": the value and the result come formatted.
+inline std::string Conversion(std::string_view value, std::string_view from, std::string_view result,
+                              std::string_view to) {
+    std::string line;
+    line.reserve(value.size() + from.size() + result.size() + to.size() + 5);
+    line.append(value).append(" ").append(from).append(" = ").append(result).append(" ").append(to);
+    return line;
 }
 inline std::string CategoryNotDefined(std::string_view category) {
     return "Categorie [" + std::string(category) + "] is not defined.";
 }
 inline std::string CategoryTitle(std::string_view category) { return "## " + std::string(category) + " ##"; }
+
+// A transcript file that cannot be written: its name and the system's reason.
+inline std::string CannotCreateFile(std::string_view path, std::string_view reason) {
+    return "Cannot create file \"" + std::string(path) + "\". " + std::string(reason);
+}
 
 // Messages of the floating-point errors, as the original platform worded them.
 inline constexpr std::string_view NotAFloatFormat = "'%s' は浮動小数点数ではありません";

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/errors.h"
+#include "engine/messages.h"
 #include "files/user_file_writer.h"
 
 namespace orvane {
@@ -31,7 +32,7 @@ void WriteTranscriptFile(const std::string& path, const std::vector<std::string>
             output.Put("\r\n");
         }
     });
-    if (error) throw SaveError("Cannot create file \"" + VisibleName(path) + "\". " + error.message());
+    if (error) throw SaveError(text::CannotCreateFile(VisibleName(path), error.message()));
 }
 
 }  // namespace orvane

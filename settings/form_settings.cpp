@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/console_view.h"
+#include "settings/designed_look.h"
 #include "settings/setting_names.h"
 
 namespace orvane {
@@ -24,8 +24,8 @@ constexpr std::array<ControlSettings, 2> Controls{{
 }};
 
 void RestoreBounds(SettingsStore& store, SettingsTarget& form) {
-    form.SetFormHeight(store.ReadInteger(SETUP, FORM_HEIGHT, DefaultFormHeight));
-    form.SetFormWidth(store.ReadInteger(SETUP, FORM_WIDTH, DefaultFormWidth));
+    form.SetFormHeight(store.ReadInteger(SETUP, FORM_HEIGHT, designed::FormHeight));
+    form.SetFormWidth(store.ReadInteger(SETUP, FORM_WIDTH, designed::FormWidth));
     form.SetFormLeft(store.ReadInteger(SETUP, FORM_LEFT, DefaultFormLeft));
     form.SetFormTop(store.ReadInteger(SETUP, FORM_TOP, DefaultFormTop));
     // A window at exactly (0, 0) has never been placed: the first start and its defaults.
@@ -33,10 +33,11 @@ void RestoreBounds(SettingsStore& store, SettingsTarget& form) {
 }
 
 void RestoreLook(SettingsStore& store, SettingsTarget& form, const ControlSettings& names) {
-    form.SetFontName(names.control, store.ReadString(SETUP, names.fontName, DefaultFontName));
-    form.SetFontColor(names.control, store.ReadInteger(SETUP, names.fontColor, DefaultFontColor));
-    form.SetFontSize(names.control, store.ReadInteger(SETUP, names.fontSize, DefaultFontSize));
-    form.SetBackgroundColor(names.control, store.ReadInteger(SETUP, names.backgroundColor, DefaultBackgroundColor));
+    form.SetFontName(names.control, store.ReadString(SETUP, names.fontName, designed::FontName));
+    form.SetFontColor(names.control, store.ReadInteger(SETUP, names.fontColor, designed::FontColor));
+    form.SetFontSize(names.control, store.ReadInteger(SETUP, names.fontSize, designed::FontSize));
+    form.SetBackgroundColor(names.control,
+                            store.ReadInteger(SETUP, names.backgroundColor, designed::BackgroundColor));
 }
 
 void SaveLook(SettingsStore& store, const SettingsTarget& form, const ControlSettings& names) {
@@ -48,20 +49,21 @@ void SaveLook(SettingsStore& store, const SettingsTarget& form, const ControlSet
 
 }  // namespace
 
-void RestoreSettings(SettingsStore& store, SettingsTarget& form, Engine& engine) {
+void RestoreSettings(SettingsStore& store, SettingsTarget& form) {
     RestoreBounds(store, form);
     for (const ControlSettings& names : Controls) RestoreLook(store, form, names);
 
-    // Hold mode is taken as soon as it is read, as every other value; the pair and the look of
-    // the panels follow once both names are read.
-    engine.HoldMode = store.ReadBool(STATE, HOLD, DefaultHold);
-    std::string unit1 = store.ReadString(STATE, UNIT1, DefaultUnit);
-    std::string unit2 = store.ReadString(STATE, UNIT2, DefaultUnit);
-    engine.RestoreState(engine.HoldMode, unit1, unit2);
+    // Hold mode is taken as soon as it is read, as every other value; the pair and its look
+    // follow once both names are read.
+    form.SetHoldMode(store.ReadBool(STATE, HOLD, DefaultHold));
+    UnitPair names;
+    names.from = store.ReadString(STATE, UNIT1, DefaultUnit);
+    names.to = store.ReadString(STATE, UNIT2, DefaultUnit);
+    form.RestoreUnitPair(names);
     store.Close();
 }
 
-void SaveSettings(SettingsStore& store, const SettingsTarget& form, bool holdMode) {
+void SaveSettings(SettingsStore& store, const SettingsTarget& form) {
     store.EraseSection(SETUP);
     store.EraseSection(STATE);
 
@@ -71,9 +73,10 @@ void SaveSettings(SettingsStore& store, const SettingsTarget& form, bool holdMod
     store.WriteInteger(SETUP, FORM_TOP, form.FormTop());
     for (const ControlSettings& names : Controls) SaveLook(store, form, names);
 
-    store.WriteBool(STATE, HOLD, holdMode);
-    store.WriteString(STATE, UNIT1, form.PanelText(panel::FromUnit));
-    store.WriteString(STATE, UNIT2, form.PanelText(panel::ToUnit));
+    store.WriteBool(STATE, HOLD, form.HoldMode());
+    UnitPair shown = form.ShownUnitPair();
+    store.WriteString(STATE, UNIT1, shown.from);
+    store.WriteString(STATE, UNIT2, shown.to);
     store.Close();
 }
 

@@ -3,10 +3,9 @@
 // The fifteen settings: their sections, names and defaults. The names are those of the
 // stored values and must not change, or users lose their settings.
 
-#include <cstdint>
 #include <string_view>
 
-#include "settings/color_value.h"
+#include "engine/unit_pair.h"
 
 namespace orvane::setting {
 
@@ -32,17 +31,11 @@ inline constexpr std::string_view HOLD = "HOLD";
 inline constexpr std::string_view UNIT1 = "UNIT1";
 inline constexpr std::string_view UNIT2 = "UNIT2";
 
-// Defaults: the designed window, 344 by 266 and centred (a position of 0, 0 asks for centring),
-// and the designed look of the command line and of the transcript.
-inline constexpr int DefaultFormHeight = 266;
-inline constexpr int DefaultFormWidth = 344;
+// Defaults beyond the designed look (settings/designed_look.h): a position of 0, 0 asks for a
+// centred window, hold mode is off and no unit pair is held.
 inline constexpr int DefaultFormLeft = 0;
 inline constexpr int DefaultFormTop = 0;
-inline constexpr std::string_view DefaultFontName = "Verdana";
-inline constexpr std::int32_t DefaultFontColor = color::clWhite;
-inline constexpr int DefaultFontSize = 10;
-inline constexpr std::int32_t DefaultBackgroundColor = color::clBlack;
 inline constexpr bool DefaultHold = false;
-inline constexpr std::string_view DefaultUnit = "TBD";
+inline constexpr std::string_view DefaultUnit = text::NoUnit;
 
 }  // namespace orvane::setting

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/errors.h"
+#include <stdexcept>
 
 namespace orvane {
 
 // The settings store could not be read or written. The message names the value or the file;
 // the window shows it with a full stop added, like every other error.
-class SettingsError : public EngineError {
+class SettingsError : public std::runtime_error {
 public:
-    using EngineError::EngineError;
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace orvane

@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/unit_pair.h"
+
 namespace orvane {
 
 // The two controls whose font and background the settings keep: the command line display and
 // the transcript.
 enum class Control { Label1, output };
 
-// What the restore and the save need of the main window. The window carries it out on its
-// widgets; the hold mode and the unit pair go through the engine instead.
+// What the restore and the save need of the main window: its bounds, the look of its two
+// controls, hold mode and the unit pair. The window carries it out on its widgets and its engine.
 class SettingsTarget {
 public:
     virtual ~SettingsTarget() = default;
@@ -37,8 +39,14 @@ public:
     virtual int FontSize(Control control) const = 0;
     virtual std::int32_t BackgroundColor(Control control) const = 0;
 
-    // The text that a status panel shows (panels 1 and 3 hold the names of the unit pair).
-    virtual std::string PanelText(int panel) const = 0;
+    // Hold mode is taken as soon as it is read. The pair, read by name, is looked up in the
+    // unit table and shown (or "TBD" for a name not found) with the look of hold mode.
+    virtual void SetHoldMode(bool hold) = 0;
+    virtual void RestoreUnitPair(const UnitPair& names) = 0;
+    virtual bool HoldMode() const = 0;
+    // The names of the pair as shown, "TBD" where none is: these outlive the unit table, which
+    // is released before the save.
+    virtual UnitPair ShownUnitPair() const = 0;
 };
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/engine/case_name.h"
+#include "tests/support/case_name.h"
 
 #include <string>
 #include <vector>
@@ -27,10 +27,10 @@ class WordSplitTest : public EngineHarness, public testing::WithParamInterface<S
 TEST_P(WordSplitTest, SplitsIntoThreeWords) {
     const SplitCase& c = GetParam();
     Run(c.line);
-    EXPECT_EQ(engine.Word1, c.word1);
-    EXPECT_EQ(engine.Word2, c.word2);
-    EXPECT_EQ(engine.Word3, c.word3);
-    EXPECT_EQ(view.panels[5], c.panel5);
+    EXPECT_EQ(engine.Word1(), c.word1);
+    EXPECT_EQ(engine.Word2(), c.word2);
+    EXPECT_EQ(engine.Word3(), c.word3);
+    EXPECT_EQ(view.lastCommand, c.panel5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +161,7 @@ TEST_F(EngineHarness, SaveProposesTheSecondWordAsATextFile) {
     EXPECT_EQ(view.saves, (Lines{"report.txt", "report.txt", "a.txt", "txt.txt", "REPORT.TXT.txt", ""}));
     Run("10 km to m");
     EXPECT_EQ(engine.SaveProposal(), "km.txt");
-    EXPECT_EQ(engine.Word2, "km.txt") << "the proposal lengthens the second word itself";
+    EXPECT_EQ(engine.Word2(), "km.txt") << "the proposal lengthens the second word itself";
 }
 
 // --- Listings -------------------------------------------------------------------------------
@@ -198,8 +198,7 @@ TEST_F(EngineHarness, UnreadTableIgnoresLinesOfThreeWords) {
 
 TEST_F(EngineHarness, ConversionErrorEndsTheCommandBeforeAnyLookup) {
     Run("1 ft in");
-    view.commandLine = "$10 km m_";
-    EXPECT_THROW(engine.ExecuteCommand(), ConversionError);
+    EXPECT_THROW(Execute("$10 km m_"), ConversionError);
     EXPECT_EQ(view.commandLine, "$10 km m_") << "no closing step";
     EXPECT_EQ(view.transcript.back(), "") << "nothing printed after the last command";
     EXPECT_EQ(PairNames(), "ft/in");
@@ -220,8 +219,7 @@ TEST_P(ArithmeticErrorTest, PutsThePreviousPairBack) {
     const ArithmeticErrorCase& c = GetParam();
     RunAll(c.before);
     Lines transcript = view.transcript;
-    view.commandLine = c.line;
-    EXPECT_THROW(engine.ExecuteCommand(), FloatError);
+    EXPECT_THROW(Execute(c.line), FloatError);
     EXPECT_EQ(view.transcript, transcript);
     EXPECT_EQ(view.commandLine, c.line);
     EXPECT_EQ(PairNames(), c.pairAfter);
@@ -268,8 +266,10 @@ TEST_F(EngineHarness, SkippedRecordsAreReportedUpToTwenty) {
 }
 
 TEST_F(EngineHarness, DecimalSeparatorOfTheLocaleInOutputOnly) {
-    engine.decimalSeparator = ",";
-    EXPECT_EQ(Run("2.5 ft in"), (Lines{"2,5000 ft = 30,0000 in", ""}));
+    Engine comma(view, ",");
+    Load(testing_support::StandardTable, comma);
+    comma.ExecuteCommand("2.5 ft in");
+    EXPECT_EQ(view.transcript, (Lines{"2,5000 ft = 30,0000 in", ""}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/engine/case_name.h"
+#include "tests/support/case_name.h"
 
 #include <bit>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/data_folders.h"
-#include "tests/engine/temp_path.h"
+#include "tests/support/temp_path.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,7 +12,7 @@
 
 #include "engine/console_view.h"
 #include "engine/engine.h"
-#include "tests/engine/temp_path.h"
+#include "tests/support/temp_path.h"
 
 namespace orvane::testing_support {
 
@@ -21,19 +20,22 @@ class RecordingView : public ConsoleView {
 public:
     void AppendLine(const std::string& text) override { transcript.push_back(text); }
     void ClearTranscript() override { transcript.clear(); }
-    std::string GetCommandLine() const override { return commandLine; }
     void SetCommandLine(const std::string& text) override { commandLine = text; }
-    void SetPanelText(int panel, const std::string& text) override { panels.at(static_cast<std::size_t>(panel)) = text; }
-    void SetPanelBevel(int panel, Bevel bevel) override { bevels.at(static_cast<std::size_t>(panel)) = bevel; }
+    void ShowUnitPair(const UnitPair& shown, bool isHeld) override {
+        pair = shown;
+        held = isHeld;
+    }
+    void ShowLastCommand(std::string_view line) override { lastCommand = line; }
     void Terminate() override { ++terminates; }
     void Minimize() override { ++minimizes; }
-    void Save1Click(const std::string& proposedName) override { saves.push_back(proposedName); }
-    void Help2Click() override { ++helps; }
+    void SaveTranscript(const std::string& proposedName) override { saves.push_back(proposedName); }
+    void OpenHelp() override { ++helps; }
 
     std::vector<std::string> transcript;
     std::string commandLine = "_";
-    std::array<std::string, 6> panels{"", "TBD", ">>", "TBD", "", ""};
-    std::array<Bevel, 6> bevels{Bevel::Raised, Bevel::Raised, Bevel::Raised, Bevel::Raised, Bevel::Raised, Bevel::Lowered};
+    UnitPair pair;  // as a front-end starts: "TBD" for both, not held
+    bool held = false;
+    std::string lastCommand;
     std::vector<std::string> saves;
     int terminates = 0, minimizes = 0, helps = 0;
 };
@@ -58,33 +60,39 @@ protected:
     void SetUp() override { Load(StandardTable); }
     void TearDown() override { std::filesystem::remove(path_); }
 
-    void Load(const std::string& table) {
+    void Load(const std::string& table, Engine& into) {
         std::FILE* f = std::fopen(path_.string().c_str(), "wb");
         std::fwrite(table.data(), 1, table.size(), f);
         std::fclose(f);
-        ASSERT_TRUE(engine.LoadUnitFile(path_.string()));
+        ASSERT_TRUE(into.LoadUnitFile(path_.string()));
     }
+    void Load(const std::string& table) { Load(table, engine); }
 
-    // Executes one line as typed (the cursor mark may follow) and returns what it printed
-    // (for a line that clears the transcript: all that is left).
+    // Shows the line as a front-end does and executes it (the cursor mark may follow); returns
+    // what it printed (for a line that clears the transcript: all that is left).
     std::vector<std::string> Run(const std::string& line) {
         std::size_t before = view.transcript.size();
-        view.commandLine = line;
-        engine.ExecuteCommand();
+        Execute(line);
         if (view.transcript.size() < before) return view.transcript;
         return {view.transcript.begin() + static_cast<std::ptrdiff_t>(before), view.transcript.end()};
     }
     void RunAll(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) Run(line);
     }
+    // The line stays on the command line unless the command's closing step replaces it.
+    void Execute(const std::string& line) {
+        view.commandLine = line;
+        engine.ExecuteCommand(line);
+    }
 
     std::string PairNames() const {
         auto name = [](const units* u) { return u ? std::string(u->name) : std::string("none"); };
-        return name(engine.CurUnit1) + "/" + name(engine.CurUnit2);
+        return name(engine.CurUnit1()) + "/" + name(engine.CurUnit2());
     }
-    std::string PanelPair() const { return view.panels[1] + "/" + view.panels[3]; }
-    bool PanelsLowered() const { return view.bevels[1] == Bevel::Lowered && view.bevels[3] == Bevel::Lowered; }
-    bool PanelsRaised() const { return view.bevels[1] == Bevel::Raised && view.bevels[3] == Bevel::Raised; }
+    // The pair as shown, and its look.
+    std::string PanelPair() const { return view.pair.from + "/" + view.pair.to; }
+    bool PanelsLowered() const { return view.held; }
+    bool PanelsRaised() const { return !view.held; }
 
     RecordingView view;
     Engine engine{view};

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/float_reader.h"
-#include "tests/engine/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/engine/case_name.h"
+#include "tests/support/case_name.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +34,7 @@ TEST_P(HoldModeTest, FollowsTheStateTable) {
     Lines expected = c.printed;
     expected.push_back("");
     EXPECT_EQ(Run(c.line), expected);
-    EXPECT_EQ(engine.HoldMode, c.holdAfter);
+    EXPECT_EQ(engine.HoldMode(), c.holdAfter);
     EXPECT_EQ(PairNames(), c.pairAfter);
     EXPECT_EQ(PanelPair(), c.panelsAfter);
     if (c.look == Look::Lowered)
@@ -125,8 +125,8 @@ TEST_F(EngineHarness, HeldConversionPrintsBothNamesFromTheRecords) {
 // --- A pair restored at start-up ------------------------------------------------------------
 
 TEST_F(EngineHarness, RestoreShowsThePairWithTheLookOfHoldMode) {
-    engine.RestoreState(true, "km", "m");
-    EXPECT_TRUE(engine.HoldMode);
+    engine.RestoreState(true, UnitPair{"km", "m"});
+    EXPECT_TRUE(engine.HoldMode());
     EXPECT_EQ(PairNames(), "km/m");
     EXPECT_EQ(PanelPair(), "km/m");
     EXPECT_TRUE(PanelsLowered());
@@ -135,31 +135,40 @@ TEST_F(EngineHarness, RestoreShowsThePairWithTheLookOfHoldMode) {
 }
 
 TEST_F(EngineHarness, RestoredHoldWithoutAPair) {
-    engine.RestoreState(true, "km", "KM");
+    engine.RestoreState(true, UnitPair{"km", "KM"});
     EXPECT_EQ(PairNames(), "km/none");
     EXPECT_EQ(PanelPair(), "TBD/TBD");
     EXPECT_TRUE(PanelsLowered());
     EXPECT_EQ(Run("5"), (Lines{"Hold unit is not defined.", ""}));
     EXPECT_EQ(Run("abc"), (Lines{"value [abc] is not a number.", ""}));
     EXPECT_EQ(Run("hold"), (Lines{"Hold unit is not defined.", "Hold mode is not changed.", ""}));
-    EXPECT_TRUE(engine.HoldMode);
+    EXPECT_TRUE(engine.HoldMode());
     EXPECT_EQ(Run("hold km m"), (Lines{"Hold ON : km >> m", ""}));
     EXPECT_EQ(PanelPair(), "km/m");
 }
 
 TEST_F(EngineHarness, RestoredPairOfTwoCategoriesCannotBeReleased) {
-    engine.RestoreState(true, "km", "kg");
+    engine.RestoreState(true, UnitPair{"km", "kg"});
     EXPECT_EQ(Run("hold"), (Lines{"unit1 [] is Length", "unit2 [] is Mass", "Hold mode is not changed.", ""}));
-    EXPECT_TRUE(engine.HoldMode);
+    EXPECT_TRUE(engine.HoldMode());
     EXPECT_EQ(PanelPair(), "km/kg");
     EXPECT_TRUE(PanelsLowered());
 }
 
 TEST_F(EngineHarness, RestoreTakesTheLaterOfTwoRecordsWithOneName) {
     Load("A u 1\nB u 1\nB v 2\n");
-    engine.RestoreState(false, "u", "v");
-    EXPECT_EQ(engine.CurUnit1->category, "B");
+    engine.RestoreState(false, UnitPair{"u", "v"});
+    EXPECT_EQ(engine.CurUnit1()->category, "B");
     EXPECT_TRUE(PanelsRaised());
+}
+
+// The window saves the pair after it has released the table: the names must outlive the records.
+TEST_F(EngineHarness, ReleasedTableKeepsTheShownNamesForTheSave) {
+    Run("hold km m");
+    engine.ReleaseUnitTable();
+    EXPECT_EQ(PairNames(), "none/none");
+    EXPECT_EQ(engine.ShownPair(), (UnitPair{"km", "m"}));
+    EXPECT_TRUE(engine.HoldMode());
 }
 
 }  // namespace

@@ -37,10 +37,9 @@ TEST_P(RandomLinesTest, PairInUseMatchesThePanels) {
     std::mt19937 random(GetParam());
     for (int i = 0; i < 3000; ++i) {
         std::string line = RandomLine(random);
-        view.commandLine = line;
         bool completed = true;
         try {
-            engine.ExecuteCommand();
+            Execute(line);
         } catch (const EngineError&) {
             completed = false;
         }
@@ -51,9 +50,9 @@ TEST_P(RandomLinesTest, PairInUseMatchesThePanels) {
         } else {
             ASSERT_EQ(view.commandLine, line);
         }
-        bool complete = engine.CurUnit1 && engine.CurUnit2;
+        bool complete = engine.CurUnit1() && engine.CurUnit2();
         ASSERT_EQ(PanelPair(), complete ? PairNames() : "TBD/TBD");
-        ASSERT_EQ(engine.HoldMode, PanelsLowered());
+        ASSERT_EQ(engine.HoldMode(), PanelsLowered());
         if (view.transcript.size() > 1000) view.transcript.erase(view.transcript.begin(), view.transcript.end() - 10);
     }
 }

@@ -11,9 +11,9 @@
 
 #include "engine/errors.h"
 #include "engine/transcript_file.h"
-#include "tests/engine/temp_path.h"
+#include "tests/support/temp_path.h"
 
-#include "tests/engine/case_name.h"
+#include "tests/support/case_name.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/engine/case_name.h"
+#include "tests/support/case_name.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/unit_table.h"
-#include "tests/engine/temp_path.h"
+#include "tests/support/temp_path.h"
 
 namespace orvane {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/console_view.h"
+#include "engine/engine.h"
 #include "settings/settings_target.h"
 
-// The parts of the main window that the settings and the engine touch, with the designed values
-// the window has before the restore. Records the transcript so that tests can see that the
-// restore prints nothing.
+// The parts of the main window that the settings touch, with the designed values the window has
+// before the restore, over a real engine that prints into it. Records the transcript so that
+// tests can see that the restore prints nothing.
 class FakeForm : public orvane::ConsoleView, public orvane::SettingsTarget {
 public:
     struct Look {
@@ -23,14 +23,16 @@ public:
     // ConsoleView
     void AppendLine(const std::string& text) override { lines.push_back(text); }
     void ClearTranscript() override { lines.clear(); }
-    std::string GetCommandLine() const override { return commandLine; }
-    void SetCommandLine(const std::string& text) override { commandLine = text; }
-    void SetPanelText(int panel, const std::string& text) override { panels.at(panel) = text; }
-    void SetPanelBevel(int panel, orvane::Bevel bevel) override { bevels.at(panel) = bevel; }
+    void SetCommandLine(const std::string&) override {}
+    void ShowUnitPair(const orvane::UnitPair& pair, bool held) override {
+        shownPair = pair;
+        lowered = held;
+    }
+    void ShowLastCommand(std::string_view) override {}
     void Terminate() override {}
     void Minimize() override {}
-    void Save1Click(const std::string&) override {}
-    void Help2Click() override {}
+    void SaveTranscript(const std::string&) override {}
+    void OpenHelp() override {}
 
     // SettingsTarget
     void SetFormHeight(int value) override { height = value; }
@@ -52,15 +54,17 @@ public:
     std::int32_t FontColor(orvane::Control control) const override { return looks.at(control).fontColor; }
     int FontSize(orvane::Control control) const override { return looks.at(control).fontSize; }
     std::int32_t BackgroundColor(orvane::Control control) const override { return looks.at(control).backgroundColor; }
-    std::string PanelText(int panel) const override { return panels.at(panel); }
+    void SetHoldMode(bool hold) override { engine.RestoreState(hold); }
+    void RestoreUnitPair(const orvane::UnitPair& names) override { engine.RestoreState(engine.HoldMode(), names); }
+    bool HoldMode() const override { return engine.HoldMode(); }
+    orvane::UnitPair ShownUnitPair() const override { return shownPair; }
 
     // The designed window: 344 by 266 at (281, 467).
     int height = 266, width = 344, left = 281, top = 467;
     bool centred = false;
     std::map<orvane::Control, Look> looks{{orvane::Control::Label1, {}}, {orvane::Control::output, {}}};
-    std::array<std::string, 6> panels{"", "TBD", ">>", "TBD", "", ""};
-    std::array<orvane::Bevel, 6> bevels{orvane::Bevel::Raised, orvane::Bevel::Raised, orvane::Bevel::Raised,
-                                        orvane::Bevel::Raised, orvane::Bevel::Raised, orvane::Bevel::Lowered};
-    std::string commandLine = "_";
+    orvane::UnitPair shownPair;  // "TBD" for both, raised
+    bool lowered = false;
     std::vector<std::string> lines;
+    orvane::Engine engine{*this};
 };

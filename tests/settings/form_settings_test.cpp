@@ -7,13 +7,11 @@
 #include <memory>
 
 #include "config_folder.h"
-#include "engine/engine.h"
 #include "fake_form.h"
 #include "settings/form_settings.h"
 #include "settings/qt_settings_store.h"
 #include "settings/settings_error.h"
 
-using orvane::Bevel;
 using orvane::Control;
 
 namespace {
@@ -52,7 +50,7 @@ QString Text(const std::string& text) {
 }
 
 // What the window shows of a setting, in the setting's stored form.
-QString Shown(const FakeForm& form, const orvane::Engine& engine, const QString& name) {
+QString Shown(const FakeForm& form, const QString& name) {
     auto look = [&](Control control) { return form.looks.at(control); };
     if (name == "FORM_HEIGHT") return QString::number(form.height);
     if (name == "FORM_WIDTH") return QString::number(form.width);
@@ -66,9 +64,9 @@ QString Shown(const FakeForm& form, const orvane::Engine& engine, const QString&
     if (name == "OUT_FONT_COLOR") return QString::number(look(Control::output).fontColor);
     if (name == "OUT_FONT_SIZE") return QString::number(look(Control::output).fontSize);
     if (name == "OUT_BGCOLOR") return QString::number(look(Control::output).backgroundColor);
-    if (name == "HOLD") return engine.HoldMode ? "1" : "0";
-    if (name == "UNIT1") return Text(form.panels[orvane::panel::FromUnit]);
-    if (name == "UNIT2") return Text(form.panels[orvane::panel::ToUnit]);
+    if (name == "HOLD") return form.HoldMode() ? "1" : "0";
+    if (name == "UNIT1") return Text(form.shownPair.from);
+    if (name == "UNIT2") return Text(form.shownPair.to);
     return "no such setting " + name;
 }
 
@@ -134,38 +132,35 @@ private:
     void WriteSettings(const QMap<QString, QString>& values) { folder_->WriteFile(SettingsFile(values)); }
     void Restore();
     void Save();
-    QString Shown(const QString& name) const { return ::Shown(*form_, *engine_, name); }
+    QString Shown(const QString& name) const { return ::Shown(*form_, name); }
 
     std::unique_ptr<ConfigFolder> folder_;
     std::unique_ptr<FakeForm> form_;
-    std::unique_ptr<orvane::Engine> engine_;
 };
 
 void FormSettingsTest::init() {
     folder_ = std::make_unique<ConfigFolder>();
     form_ = std::make_unique<FakeForm>();
-    engine_ = std::make_unique<orvane::Engine>(*form_);
     QFile table(folder_->path() + "/unit.dat");
     QVERIFY(table.open(QIODevice::WriteOnly));
     table.write(UnitTable);
     table.close();
-    QVERIFY(engine_->LoadUnitFile(table.fileName().toStdString()));
+    QVERIFY(form_->engine.LoadUnitFile(table.fileName().toStdString()));
 }
 
 void FormSettingsTest::cleanup() {
-    engine_.reset();
     form_.reset();
     folder_.reset();
 }
 
 void FormSettingsTest::Restore() {
     orvane::QtSettingsStore store;
-    orvane::RestoreSettings(store, *form_, *engine_);
+    orvane::RestoreSettings(store, *form_);
 }
 
 void FormSettingsTest::Save() {
     orvane::QtSettingsStore store;
-    orvane::SaveSettings(store, *form_, engine_->HoldMode);
+    orvane::SaveSettings(store, *form_);
 }
 
 void FormSettingsTest::firstStartUsesEveryDefault() {
@@ -183,11 +178,10 @@ void FormSettingsTest::firstStartUsesEveryDefault() {
         QCOMPARE(form_->looks[control].fontSize, 10);
         QCOMPARE(form_->looks[control].backgroundColor, 0);
     }
-    QVERIFY(!engine_->HoldMode);
-    QCOMPARE(Text(form_->panels[1]), "TBD");
-    QCOMPARE(Text(form_->panels[3]), "TBD");
-    QCOMPARE(form_->bevels[1], Bevel::Raised);
-    QCOMPARE(form_->bevels[3], Bevel::Raised);
+    QVERIFY(!form_->engine.HoldMode());
+    QCOMPARE(Text(form_->shownPair.from), "TBD");
+    QCOMPARE(Text(form_->shownPair.to), "TBD");
+    QVERIFY(!form_->lowered);
     QVERIFY(form_->lines.empty());
 }
 
@@ -223,8 +217,7 @@ void FormSettingsTest::restoresEverySetting() {
     Restore();
     for (const QString& name : SettingOrder) QCOMPARE(Shown(name), StoredValues[name]);
     QVERIFY(!form_->centred);
-    QCOMPARE(form_->bevels[1], Bevel::Lowered);
-    QCOMPARE(form_->bevels[3], Bevel::Lowered);
+    QVERIFY(form_->lowered);
     QVERIFY(form_->lines.empty());  // a restored hold mode prints no hold line
 }
 
@@ -288,34 +281,32 @@ void FormSettingsTest::restoresThePairByName() {
     QFETCH(bool, found2);
     WriteSettings({{"HOLD", hold}, {"UNIT1", unit1}, {"UNIT2", unit2}});
     Restore();
-    QCOMPARE(Text(form_->panels[1]), panel1);
-    QCOMPARE(Text(form_->panels[3]), panel3);
-    Bevel look = hold == "1" ? Bevel::Lowered : Bevel::Raised;
-    QCOMPARE(form_->bevels[1], look);
-    QCOMPARE(form_->bevels[3], look);
-    QCOMPARE(engine_->HoldMode, hold == "1");
-    QCOMPARE(engine_->CurUnit1 != nullptr, found1);
-    QCOMPARE(engine_->CurUnit2 != nullptr, found2);
-    if (found1) QCOMPARE(Text(std::string(engine_->CurUnit1->name)), unit1);
-    if (found2) QCOMPARE(Text(std::string(engine_->CurUnit2->name)), unit2);
+    QCOMPARE(Text(form_->shownPair.from), panel1);
+    QCOMPARE(Text(form_->shownPair.to), panel3);
+    QCOMPARE(form_->lowered, hold == "1");
+    QCOMPARE(form_->engine.HoldMode(), hold == "1");
+    QCOMPARE(form_->engine.CurUnit1() != nullptr, found1);
+    QCOMPARE(form_->engine.CurUnit2() != nullptr, found2);
+    if (found1) QCOMPARE(Text(std::string(form_->engine.CurUnit1()->name)), unit1);
+    if (found2) QCOMPARE(Text(std::string(form_->engine.CurUnit2()->name)), unit2);
 }
 
 void FormSettingsTest::nameFoundTwiceTakesTheLaterRecord() {
     WriteSettings({{"HOLD", "1"}, {"UNIT1", "km"}, {"UNIT2", "m"}});
     Restore();
-    QVERIFY(engine_->CurUnit1);
-    QCOMPARE(Text(std::string(engine_->CurUnit1->category)), "Road");
-    QCOMPARE(engine_->CurUnit1->factor, 1000.5f);
-    QCOMPARE(Text(form_->panels[1]), "km");
+    QVERIFY(form_->engine.CurUnit1());
+    QCOMPARE(Text(std::string(form_->engine.CurUnit1()->category)), "Road");
+    QCOMPARE(form_->engine.CurUnit1()->factor, 1000.5f);
+    QCOMPARE(Text(form_->shownPair.from), "km");
 }
 
 void FormSettingsTest::withoutUnitTableThePairIsForgotten() {
-    QVERIFY(!engine_->LoadUnitFile((folder_->path() + "/no-such-unit.dat").toStdString()));
+    QVERIFY(!form_->engine.LoadUnitFile((folder_->path() + "/no-such-unit.dat").toStdString()));
     WriteSettings({{"HOLD", "1"}, {"UNIT1", "ft"}, {"UNIT2", "m"}});
     Restore();
-    QCOMPARE(Text(form_->panels[1]), "TBD");
-    QCOMPARE(Text(form_->panels[3]), "TBD");
-    QCOMPARE(form_->bevels[1], Bevel::Lowered);
+    QCOMPARE(Text(form_->shownPair.from), "TBD");
+    QCOMPARE(Text(form_->shownPair.to), "TBD");
+    QVERIFY(form_->lowered);
     Save();
     QMap<QString, QString> state{{"HOLD", "1"}, {"UNIT1", "TBD"}, {"UNIT2", "TBD"}};
     QCOMPARE(AsMap(folder_->Section("STATE")), state);
@@ -384,15 +375,15 @@ void FormSettingsTest::restoreEndsAtAValueThatIsNoText() {
         const QString& name = SettingOrder[i];
         QCOMPARE(Shown(name), restored ? StoredValues[name] : designed[name]);
     }
-    QCOMPARE(form_->bevels[1], Bevel::Raised);
-    QVERIFY(!engine_->CurUnit1);
+    QVERIFY(!form_->lowered);
+    QVERIFY(!form_->engine.CurUnit1());
 }
 
 void FormSettingsTest::saveWritesInOrder() {
-    form_->panels[1] = "ft";
-    form_->panels[3] = "m";
+    form_->shownPair = {"ft", "m"};
+    form_->SetHoldMode(true);
     RecordingStore store;
-    orvane::SaveSettings(store, *form_, true);
+    orvane::SaveSettings(store, *form_);
     const QStringList expected{
         "erase SETUP",
         "erase STATE",
@@ -423,8 +414,7 @@ void FormSettingsTest::saveWritesTheWindowAsItIs() {
     form_->top = -8;
     form_->looks[Control::Label1] = {"Courier New", 0x00FF8000, 12, static_cast<std::int32_t>(0x8000000F)};
     form_->looks[Control::output] = {"Arial", static_cast<std::int32_t>(0x80000008), 8, 0x00123456};
-    form_->panels[1] = "ft";
-    form_->panels[3] = "TBD";
+    form_->shownPair = {"ft", "TBD"};
     Save();
     QMap<QString, QString> setup{
         {"FORM_HEIGHT", "1050"},

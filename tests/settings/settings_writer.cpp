@@ -17,7 +17,9 @@ namespace {
 
 class MarkedForm : public orvane::SettingsTarget {
 public:
-    explicit MarkedForm(int mark) : mark_(mark), name_("writer " + std::to_string(mark)) {}
+    explicit MarkedForm(int mark) : mark_(mark), name_("writer " + std::to_string(mark)) {
+        pair_.from = pair_.to = name_;
+    }
 
     void SetFormHeight(int) override {}
     void SetFormWidth(int) override {}
@@ -36,11 +38,15 @@ public:
     std::int32_t FontColor(orvane::Control) const override { return mark_; }
     int FontSize(orvane::Control) const override { return mark_; }
     std::int32_t BackgroundColor(orvane::Control) const override { return mark_; }
-    std::string PanelText(int) const override { return name_; }
+    void SetHoldMode(bool) override {}
+    void RestoreUnitPair(const orvane::UnitPair&) override {}
+    bool HoldMode() const override { return mark_ % 2 != 0; }
+    orvane::UnitPair ShownUnitPair() const override { return pair_; }
 
 private:
     int mark_;
     std::string name_;
+    orvane::UnitPair pair_;
 };
 
 }  // namespace
@@ -58,7 +64,7 @@ int main(int argc, char** argv) {
     try {
         for (int i = 0; i < saves; ++i) {
             orvane::QtSettingsStore store;
-            orvane::SaveSettings(store, form, mark % 2 != 0);
+            orvane::SaveSettings(store, form);
         }
     } catch (const orvane::SettingsError& error) {
         std::fprintf(stderr, "settings_writer %d: %s\n", mark, error.what());

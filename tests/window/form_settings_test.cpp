@@ -35,7 +35,11 @@ private slots:
 
 private:
     void Start();
-    void Stop() { form_.reset(); }
+    // Closing the window saves the settings; the window object then goes.
+    void Stop() {
+        form_->close();
+        form_.reset();
+    }
     void Run(const QString& line);
     QString SettingsFile() const { return folder_->settingsFolder() + "/Bremwald/Orvane.conf"; }
     void WriteSettings(const QByteArray& text) const;
@@ -84,7 +88,7 @@ void FormSettingsTest::firstStartUsesTheDefaults() {
     QCOMPARE(form_->transcript()->backgroundColor(), QColor(Qt::black));
     QCOMPARE(form_->statusPanels()->panelText(1), "TBD");
     QCOMPARE(form_->statusPanels()->panelBevel(3), Bevel::Raised);
-    QVERIFY(!form_->engine().HoldMode);
+    QVERIFY(!form_->engine().HoldMode());
     QVERIFY(desktop_.errors.empty());
 }
 
@@ -106,7 +110,7 @@ void FormSettingsTest::oneRunLeavesItsStateForTheNext() {
     QCOMPARE(stored.value("SETUP/COM_FONT_COLOR").toString(), "16777215");
 
     Start();
-    QVERIFY(form_->engine().HoldMode);
+    QVERIFY(form_->engine().HoldMode());
     QCOMPARE(form_->statusPanels()->panelText(1), "km");
     QCOMPARE(form_->statusPanels()->panelText(3), "m");
     QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Lowered);
@@ -165,7 +169,7 @@ void FormSettingsTest::unreadableValueEndsTheRestore() {
     QVERIFY(desktop_.errors[0].message.endsWith('.'));
     QCOMPARE(form_->windowBounds().height(), 300);
     QCOMPARE(form_->commandDisplay()->font().pointSize(), 10);
-    QVERIFY(!form_->engine().HoldMode);
+    QVERIFY(!form_->engine().HoldMode());
     QVERIFY(form_->transcript()->model().lines().empty());
 }
 

@@ -114,7 +114,7 @@ void FormTest::startsWithTheBanner() {
     QCOMPARE(form_->statusPanels()->panelText(3), "TBD");
     QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Raised);
     QVERIFY(form_->engine().UnitFileLoaded());
-    QVERIFY(!form_->engine().HoldMode);
+    QVERIFY(!form_->engine().HoldMode());
     QVERIFY(!form_->shiftDown());
     QVERIFY(form_->cursorPhase());
     QCOMPARE(form_->blinkTimer()->interval(), 350);
@@ -126,7 +126,7 @@ void FormTest::startsWithoutUnitFile() {
     QCOMPARE(Transcript(), Concat({"unit.dat file open error.", "exit application and check unit.dat file."}, Banner));
     QCOMPARE(CommandLine(), "exit_");
     QVERIFY(!form_->engine().UnitFileLoaded());
-    QVERIFY(!form_->engine().HoldMode);
+    QVERIFY(!form_->engine().HoldMode());
 }
 
 void FormTest::reportsSkippedRecordsBeforeTheBanner() {
@@ -380,8 +380,8 @@ void FormTest::formDestroyReleasesTheTable() {
     Start();
     Run("10 km");
     form_->FormDestroy();
-    QVERIFY(form_->engine().table().empty());
-    QVERIFY(form_->engine().CurUnit1 == nullptr);
+    QVERIFY(form_->engine().Table().empty());
+    QVERIFY(form_->engine().CurUnit1() == nullptr);
     QCOMPARE(form_->statusPanels()->panelText(1), "km");  // the save reads the panels afterwards
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/c_double_link_list.h"
-#include "tests/engine/case_name.h"
+#include "console/command_history.h"
+#include "tests/support/case_name.h"
 
 namespace orvane {
 namespace {
@@ -28,7 +28,7 @@ class HistoryTest : public testing::TestWithParam<HistoryCase> {};
 
 TEST_P(HistoryTest, StepsAsRecorded) {
     const HistoryCase& c = GetParam();
-    C_DoubleLinkList history;
+    CommandHistory history;
     for (const std::string& line : c.added) history.Add(line);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step& step = c.steps[i];
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName());
 
 TEST(HistoryCount, CountsEveryAddition) {
-    C_DoubleLinkList history;
+    CommandHistory history;
     EXPECT_EQ(history.count(), 0);
     for (int i = 1; i <= 5; ++i) {
         history.Add(i % 2 ? "" : "x");

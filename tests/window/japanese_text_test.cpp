@@ -9,6 +9,7 @@
 #include "console/fallback_fonts.h"
 #include "console/window_texts.h"
 #include "engine/messages.h"
+#include "settings/designed_look.h"
 #include "window_test_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ void JapaneseTextTest::errorTextsHaveGlyphs_data() {
 
 void JapaneseTextTest::errorTextsHaveGlyphs() {
     QFETCH(QString, text);
-    QFont transcript(Text(orvane::window_text::FontFamily), orvane::window_text::FontPoints);
+    QFont transcript(Text(orvane::designed::FontName), orvane::designed::FontSize);
     for (const QFont& font : {QApplication::font(), transcript}) {
         QString missing = MissingGlyphs(text, font);
         QVERIFY2(missing.isEmpty(), qPrintable("no glyph for " + missing));

@@ -7,7 +7,7 @@
 
 #include "console/line_editing.h"
 #include "console/virtual_keys.h"
-#include "tests/engine/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace orvane {
 namespace {

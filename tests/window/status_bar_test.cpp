@@ -71,16 +71,19 @@ void StatusBarTest::panelEdges() {
 
 void StatusBarTest::bevelsAndTexts() {
     StatusBar bar;
-    bar.SetPanelBevel(1, Bevel::Lowered);
-    bar.SetPanelBevel(3, Bevel::Lowered);
+    bar.showUnitPair("km", "m", true);
+    QCOMPARE(bar.panelText(1), "km");
+    QCOMPARE(bar.panelText(3), "m");
     QCOMPARE(bar.panelBevel(1), Bevel::Lowered);
     QCOMPARE(bar.panelLabel(3)->frameStyle(), int(QFrame::Panel | QFrame::Sunken));
-    bar.SetPanelBevel(1, Bevel::Raised);
+    bar.showUnitPair("TBD", "TBD", false);
+    QCOMPARE(bar.panelText(1), "TBD");
     QCOMPARE(bar.panelBevel(1), Bevel::Raised);
-    QCOMPARE(bar.panelBevel(3), Bevel::Lowered);
-    bar.SetPanelText(5, "10 km to m");
+    QCOMPARE(bar.panelBevel(3), Bevel::Raised);
+    QCOMPARE(bar.panelText(2), ">>");
+    bar.showLastCommand("10 km to m");
     QCOMPARE(bar.panelText(5), "10 km to m");
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar.SetPanelText(6, "x"));
+    QCOMPARE(bar.panelBevel(5), Bevel::Lowered);
 }
 
 ORVANE_WINDOW_TEST_MAIN(StatusBarTest)

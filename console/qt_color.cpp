@@ -1,7 +1,9 @@
-#include "settings/color_value.h"
+#include "console/qt_color.h"
 
 #include <array>
 #include <utility>
+
+#include "settings/color_value.h"
 
 namespace orvane {
 namespace {

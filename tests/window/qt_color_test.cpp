@@ -1,12 +1,14 @@
-// Colour values: plain 0x00BBGGRR colours and references to system colours.
+// Colour values and what they paint with: plain 0x00BBGGRR colours and references to system
+// colours, which follow the palette.
 
 #include <QTest>
 
+#include "console/qt_color.h"
 #include "settings/color_value.h"
 
 using namespace orvane;
 
-class ColorValueTest : public QObject {
+class QtColorTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,7 +20,7 @@ private slots:
     void fromAnyColourModel();
 };
 
-void ColorValueTest::namedValuesAreTheStoredNumbers() {
+void QtColorTest::namedValuesAreTheStoredNumbers() {
     QCOMPARE(color::clBlack, 0);
     QCOMPARE(color::clWhite, 16777215);
     QCOMPARE(color::clWindowText, -2147483640);
@@ -28,7 +30,7 @@ void ColorValueTest::namedValuesAreTheStoredNumbers() {
     QVERIFY(!IsSystemColor(color::clWhite));
 }
 
-void ColorValueTest::plainColours_data() {
+void QtColorTest::plainColours_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("black") << 0 << QColor(0, 0, 0);
@@ -39,7 +41,7 @@ void ColorValueTest::plainColours_data() {
     QTest::newRow("mixed") << 0x00123456 << QColor(0x56, 0x34, 0x12);
 }
 
-void ColorValueTest::plainColours() {
+void QtColorTest::plainColours() {
     QFETCH(int, value);
     QFETCH(QColor, colour);
     QPalette anyPalette(Qt::red);
@@ -47,7 +49,7 @@ void ColorValueTest::plainColours() {
     QCOMPARE(FromQColor(colour), value);
 }
 
-void ColorValueTest::systemColoursFollowThePalette_data() {
+void QtColorTest::systemColoursFollowThePalette_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("role");
     QTest::newRow("window text") << color::clWindowText << int(QPalette::WindowText);
@@ -59,7 +61,7 @@ void ColorValueTest::systemColoursFollowThePalette_data() {
     QTest::newRow("index without a role paints black") << int(color::SystemColorFlag | 25) << -1;
 }
 
-void ColorValueTest::systemColoursFollowThePalette() {
+void QtColorTest::systemColoursFollowThePalette() {
     QFETCH(int, value);
     QFETCH(int, role);
     // A palette whose every role has a colour of its own.
@@ -73,10 +75,10 @@ void ColorValueTest::systemColoursFollowThePalette() {
     QCOMPARE(SystemColorRole(value & 0xFF).has_value(), role >= 0);
 }
 
-void ColorValueTest::fromAnyColourModel() {
+void QtColorTest::fromAnyColourModel() {
     QCOMPARE(FromQColor(QColor::fromHsv(0, 255, 255)), 0x000000FF);
     QCOMPARE(FromQColor(QColor(Qt::blue).toCmyk()), 0x00FF0000);
 }
 
-QTEST_GUILESS_MAIN(ColorValueTest)
-#include "color_value_test.moc"
+QTEST_GUILESS_MAIN(QtColorTest)
+#include "qt_color_test.moc"
