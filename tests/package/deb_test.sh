@@ -56,14 +56,15 @@ depend_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 owner_of() {  # the package that holds a file, by its path as given or with links resolved
   local path
   for path in "$1" "$(realpath "$1")"; do
-    dpkg-query -S "$path" 2>/dev/null | head -n1 | cut -d: -f1 && return 0
+    dpkg-query -S "$path" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return 0
   done
   return 1
 }
 dpkg-deb -x "$deb" "$work/tree"
 for program in orvane orvane-cli; do
   for library in $(objdump -p "$work/tree/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'); do
-    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+    # awk reads to the end: a reader that leaves early breaks ldconfig's pipe, and pipefail ends the test.
+    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found { print $NF; found = 1 }')
     owner=$(owner_of "$path") || { fail "$program needs $library, which no package holds"; continue; }
     grep -qxF "$owner" <<<"$depend_names" || fail "$program needs $library of $owner, not in Depends"
   done
