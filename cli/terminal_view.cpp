@@ -28,10 +28,10 @@ TerminalView::TerminalView(std::FILE* out, std::FILE* err) : out_(out), err_(err
 void TerminalView::AppendLine(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fputc('\n', out_);
-    transcript_.push_back(text);
+    transcript_.Append(text);
 }
 
-void TerminalView::ClearTranscript() { transcript_.clear(); }
+void TerminalView::ClearTranscript() { transcript_.Clear(); }
 
 void TerminalView::SaveTranscript(const std::string& proposedName) {
     std::string name = proposedName.empty() ? lastSaveName_ : proposedName;

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "engine/console_view.h"
+#include "engine/transcript_buffer.h"
 
 namespace orvane {
 
@@ -29,12 +29,12 @@ public:
     void OpenHelp() override;
 
     bool terminated() const { return terminated_; }
-    const std::vector<std::string>& transcript() const { return transcript_; }
+    const TranscriptBuffer& transcript() const { return transcript_; }
 
 private:
     std::FILE* out_;
     std::FILE* err_;
-    std::vector<std::string> transcript_;
+    TranscriptBuffer transcript_;
     std::string lastSaveName_;
     bool terminated_ = false;
 };

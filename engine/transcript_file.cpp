@@ -21,18 +21,29 @@ std::string VisibleName(const std::string& path) {
     return name;
 }
 
+void ThrowIfFailed(const std::string& path, std::error_code error) {
+    if (error) throw SaveError(text::CannotCreateFile(VisibleName(path), error.message()));
+}
+
 }  // namespace
+
+void WriteTranscriptFile(const std::string& path, const TranscriptBuffer& transcript) {
+    std::uint64_t size = 0;
+    for (const std::string& block : transcript.blocks()) size += block.size();
+    ThrowIfFailed(path, WriteUserFile(path, size, [&transcript](FileOutput& output) {
+                      for (const std::string& block : transcript.blocks()) output.Put(block);
+                  }));
+}
 
 void WriteTranscriptFile(const std::string& path, const std::vector<std::string>& lines) {
     std::uint64_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
-    std::error_code error = WriteUserFile(path, size, [&lines](FileOutput& output) {
-        for (const std::string& line : lines) {
-            output.Put(line);
-            output.Put("\r\n");
-        }
-    });
-    if (error) throw SaveError(text::CannotCreateFile(VisibleName(path), error.message()));
+    ThrowIfFailed(path, WriteUserFile(path, size, [&lines](FileOutput& output) {
+                      for (const std::string& line : lines) {
+                          output.Put(line);
+                          output.Put("\r\n");
+                      }
+                  }));
 }
 
 }  // namespace orvane

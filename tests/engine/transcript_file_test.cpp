@@ -62,7 +62,7 @@ TEST_F(TranscriptFileTest, WritesEveryLineWithCrLf) {
     std::string path = (folder / "t.txt").string();
     WriteTranscriptFile(path, {"10.0000 km = 10000.0000 m", "", " ", "\xe9\xff"});
     EXPECT_EQ(Read(path), "10.0000 km = 10000.0000 m\r\n\r\n \r\n\xe9\xff\r\n");
-    WriteTranscriptFile(path, {});
+    WriteTranscriptFile(path, std::vector<std::string>{});
     EXPECT_EQ(Read(path), "") << "an empty transcript replaces the file with an empty one";
 }
 
