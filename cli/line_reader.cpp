@@ -15,15 +15,21 @@
 
 namespace orvane {
 
+// The buffer is left unfilled: only what read() writes is looked at, and pages never touched
+// cost a short run nothing.
 LineReader::LineReader(std::FILE* in, std::size_t maxLineBytes, std::size_t chunkBytes, std::size_t maxDroppedBytes)
-    : in_(in), buffer_(chunkBytes), maxLineBytes_(maxLineBytes), maxDroppedBytes_(maxDroppedBytes) {}
+    : in_(in),
+      buffer_(std::make_unique_for_overwrite<char[]>(chunkBytes)),
+      chunkBytes_(chunkBytes),
+      maxLineBytes_(maxLineBytes),
+      maxDroppedBytes_(maxDroppedBytes) {}
 
 bool LineReader::Refill() {
     if (eof_) return false;
     // read() rather than fread(): on a terminal it returns each line as it is typed.
     pos_ = end_ = 0;
     for (;;) {
-        auto got = ORVANE_READ(fileno(in_), buffer_.data(), static_cast<unsigned>(buffer_.size()));
+        auto got = ORVANE_READ(fileno(in_), buffer_.get(), static_cast<unsigned>(chunkBytes_));
         if (got > 0) {
             end_ = static_cast<std::size_t>(got);
             return true;
@@ -43,7 +49,7 @@ LineReader::Result LineReader::Next(std::string& line) {
     for (;;) {
         if (pos_ == end_ && !Refill()) break;
         any = true;
-        const char* start = buffer_.data() + pos_;
+        const char* start = buffer_.get() + pos_;
         const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
         std::size_t length = feed ? static_cast<std::size_t>(feed - start) : end_ - pos_;
         if (line.size() + length > room) {
@@ -75,7 +81,7 @@ LineReader::Result LineReader::DropRestOfLine(std::size_t seen) {
             return Result::NoLineFeed;
         }
         if (pos_ == end_ && !Refill()) return Result::TooLong;
-        const char* start = buffer_.data() + pos_;
+        const char* start = buffer_.get() + pos_;
         const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
         std::size_t length = feed ? static_cast<std::size_t>(feed - start) : end_ - pos_;
         seen += length;
@@ -88,7 +94,7 @@ LineReader::Result LineReader::DropRestOfLine(std::size_t seen) {
 }
 
 bool LineReader::LineWaiting() const {
-    return eof_ || std::memchr(buffer_.data() + pos_, '\n', end_ - pos_) != nullptr;
+    return eof_ || std::memchr(buffer_.get() + pos_, '\n', end_ - pos_) != nullptr;
 }
 
 void LineReader::ReturnUnread() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace orvane {
 
@@ -42,7 +42,8 @@ private:
     Result DropRestOfLine(std::size_t seen);
 
     std::FILE* in_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t chunkBytes_;
     std::size_t pos_ = 0, end_ = 0;
     std::size_t maxLineBytes_, maxDroppedBytes_;
     bool eof_ = false;

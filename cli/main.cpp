@@ -61,6 +61,17 @@ void ReportError(const char* message) {
     std::fprintf(stderr, "Orvane: %s.\n", message);
 }
 
+// Takes from the environment only the parts of the locale that the program uses, each of which
+// costs start-up time: the decimal separator, and the system's error texts (a file that cannot
+// be saved) in the user's language and characters.
+void SetLocaleFromEnvironment() {
+    std::setlocale(LC_NUMERIC, "");
+    std::setlocale(LC_CTYPE, "");
+#ifdef LC_MESSAGES
+    std::setlocale(LC_MESSAGES, "");
+#endif
+}
+
 // The decimal separator of the C library's locale, as set from the environment.
 std::string LocaleDecimalSeparator() {
     const char* point = std::localeconv()->decimal_point;
@@ -82,7 +93,7 @@ int main(int argc, char** argv) {
         case ParseResult::Run:
             break;
     }
-    std::setlocale(LC_ALL, "");
+    SetLocaleFromEnvironment();
 
     orvane::TerminalView view(stdout, stderr);
     orvane::Engine engine(view, LocaleDecimalSeparator());
