@@ -3,12 +3,14 @@
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/binary_streams.h"
-#include "cli/line_reader.h"
+#include "cli/line_sources.h"
 #include "cli/terminal_view.h"
 #include "engine/data_folders.h"
 #include "engine/engine.h"
@@ -16,12 +18,14 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: orvane-cli [-q] [-u FILE]\n";
+constexpr const char* Usage = "usage: orvane-cli [-q] [-u FILE] [-e LINE]...\n";
 constexpr const char* HelpText =
-    "usage: orvane-cli [-q] [-u FILE]\n"
+    "usage: orvane-cli [-q] [-u FILE] [-e LINE]...\n"
     "Converts units as the Orvane window does: each line of standard input is executed as a\n"
     "command line, and the transcript is written to standard output.\n"
     "  -q          leave out the start-up banner\n"
+    "  -e LINE     execute LINE as if typed, instead of reading standard input; may be given\n"
+    "              more than once: orvane-cli -q -e \"10 km to m\"\n"
     "  -u FILE     read the unit table from FILE; without -u: unit.dat in the current\n"
     "              folder, else the user's table (~/.local/share/orvane/unit.dat), else\n"
     "              the installed one\n"
@@ -31,6 +35,7 @@ constexpr const char* HelpText =
 struct Options {
     bool quiet = false;
     std::optional<std::string> unitFile;  // none: the default table
+    std::vector<std::string> lines;       // -e: run these instead of standard input
 };
 
 enum class ParseResult { Run, ShowHelp, Error };
@@ -43,6 +48,9 @@ ParseResult ParseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "-u") {
             if (++i == argc) return ParseResult::Error;
             options.unitFile = argv[i];
+        } else if (arg == "-e") {
+            if (++i == argc) return ParseResult::Error;
+            options.lines.emplace_back(argv[i]);
         } else if (arg == "-h" || arg == "--help") {
             return ParseResult::ShowHelp;
         } else {
@@ -101,12 +109,17 @@ int main(int argc, char** argv) {
     if (!options.quiet) engine.PrintBanner();
 
     bool anyFailed = false;
-    orvane::LineReader input(stdin);
+    // The command lines: those given with -e, or standard input.
+    std::unique_ptr<orvane::LineSource> input;
+    if (options.lines.empty())
+        input = std::make_unique<orvane::StreamLines>(stdin);
+    else
+        input = std::make_unique<orvane::GivenLines>(std::move(options.lines));
     std::string line;
     while (!view.terminated()) {
         // Answers wait in the buffer while more lines are at hand, and go out before any wait.
-        if (!input.LineWaiting()) std::fflush(stdout);
-        auto result = input.Next(line);
+        if (!input->LineWaiting()) std::fflush(stdout);
+        auto result = input->Next(line);
         if (result == orvane::LineReader::Result::End) break;
         if (result != orvane::LineReader::Result::Line) {
             ReportError(TooLong);
@@ -121,7 +134,7 @@ int main(int argc, char** argv) {
             anyFailed = true;
         }
     }
-    input.ReturnUnread();
+    input.reset();  // leaves what standard input holds after "exit" to whoever reads it next
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("Orvane: the transcript could not be written to standard output.\n", stderr);
         return 1;

@@ -24,7 +24,8 @@ usr="$root/usr"
 # --- Files where the desktop expects them ---
 for file in bin/orvane bin/orvane-cli share/orvane/unit.dat share/applications/orvane.desktop \
             share/metainfo/com.bremwald.orvane.metainfo.xml share/icons/hicolor/scalable/apps/orvane.svg \
-            share/man/man1/orvane.1.gz share/man/man1/orvane-cli.1.gz share/doc/orvane/copyright; do
+            share/man/man1/orvane.1.gz share/man/man1/orvane-cli.1.gz share/doc/orvane/copyright \
+            share/bash-completion/completions/orvane-cli; do
   [[ -f "$usr/$file" ]] || fail "not installed: $file"
 done
 cmp -s "$source/data/unit.dat" "$usr/share/orvane/unit.dat" || fail "the installed unit.dat is not the shipped one"
@@ -50,6 +51,14 @@ for page in orvane orvane-cli; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^EXIT STATUS" ||
     fail "man page $page does not render"
 done
+
+# bash completes the options, and file names after -u.
+completions() {  # completions WORD...: what bash offers for the last word
+  bash -c 'source "$1"; shift; COMP_WORDS=(orvane-cli "$@"); COMP_CWORD=$#; _orvane_cli; echo "${COMPREPLY[*]}"' \
+    completions "$usr/share/bash-completion/completions/orvane-cli" "$@"
+}
+[[ "$(completions -)" == "-q -u -e -h --help" ]] || fail "bash completes - as [$(completions -)]"
+[[ "$(cd "$usr/share/orvane" && completions -u un)" == "unit.dat" ]] || fail "bash completes no file after -u"
 
 # --- orvane-cli: ./unit.dat, else the user's table, else the installed one ---
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
