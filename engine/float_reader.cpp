@@ -1,6 +1,7 @@
 #include "engine/float_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -57,12 +58,45 @@ struct Extended {
     int exponent;
 };
 
-// Rounds the exact value of the digits to a 64-bit significand: the quotient of the digits and
-// a power of ten is scaled to 65 bits, the last of which, with what remains, decides the rounding.
-Extended RoundToExtended(const Significant& s) {
+// The 64-bit significand that `significand` and the next bit round to, to nearest, ties to even;
+// `below` tells that something non-zero follows the round bit.
+Extended RoundHalfEven(std::uint64_t significand, bool roundBit, bool below, int exponent) {
+    Extended result{significand, exponent};
+    if (roundBit && (below || (significand & 1)) && ++result.significand == 0) {
+        result.significand = std::uint64_t{1} << 63;
+        ++result.exponent;
+    }
+    return result;
+}
+
+// numerator / denominator rounded to a 64-bit significand, in 64-bit words: the whole part, then
+// one bit of the fraction at a time, until 65 significant bits are known.
+Extended DivideSmall(std::uint64_t numerator, std::uint64_t denominator) {
+    std::uint64_t significand = numerator / denominator, rest = numerator % denominator;
+    int bits = std::bit_width(significand), fractionBits = 0;
+    bool roundBit = false;
+    while (bits < 65) {
+        bool carry = rest >> 63;  // rest < denominator, so twice it may need a 65th bit
+        rest <<= 1;
+        bool bit = carry || rest >= denominator;
+        if (bit) rest -= denominator;
+        ++fractionBits;
+        if (bits == 0 && !bit) continue;  // a leading zero of a number below one
+        if (bits < 64) {
+            significand = (significand << 1) | std::uint64_t{bit};
+        } else {
+            roundBit = bit;
+        }
+        ++bits;
+    }
+    return RoundHalfEven(significand, roundBit, rest != 0, 1 - fractionBits);
+}
+
+// The same for any number of digits: the quotient of the digits and a power of ten is scaled to
+// 65 bits, the last of which, with what remains, decides the rounding.
+Extended DivideLarge(const Significant& s, long long exponent10) {
     BigUnsigned numerator, denominator(1);
     for (char c : s.digits) numerator.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
-    long long exponent10 = s.point - static_cast<long long>(s.digits.size());
     if (exponent10 >= 0) {
         numerator.MultiplyByPowerOfTen(static_cast<int>(exponent10));
     } else {
@@ -95,13 +129,21 @@ Extended RoundToExtended(const Significant& s) {
             roundBit = one;
         }
     }
-    bool below = !numerator.IsZero() || s.dropped;
-    Extended result{significand, 1 - shift};
-    if (roundBit && (below || (significand & 1)) && ++result.significand == 0) {
-        result.significand = std::uint64_t{1} << 63;
-        ++result.exponent;
+    return RoundHalfEven(significand, roundBit, !numerator.IsZero() || s.dropped, 1 - shift);
+}
+
+// The exact value of the digits rounded to a 64-bit significand. Typed values nearly always fit
+// 64-bit words (19 digits over a power of ten up to 10^19), which spares the large arithmetic.
+Extended RoundToExtended(const Significant& s) {
+    constexpr int WordDigits = 19;
+    long long exponent10 = s.point - static_cast<long long>(s.digits.size());
+    if (s.digits.size() <= WordDigits && exponent10 >= -WordDigits && exponent10 <= 0) {
+        std::uint64_t numerator = 0, denominator = 1;
+        for (char c : s.digits) numerator = numerator * 10 + static_cast<std::uint64_t>(c - '0');
+        for (long long i = exponent10; i < 0; ++i) denominator *= 10;
+        return DivideSmall(numerator, denominator);
     }
-    return result;
+    return DivideLarge(s, exponent10);
 }
 
 // Rounds to the nearest float, ties to even: 24 bits, or fewer where the float is subnormal.

@@ -89,9 +89,11 @@ protected:
 
 TEST_F(FloatReaderReferenceTest, RandomNumbers) {
     for (int i = 0; i < 20000; ++i) {
-        std::string zeros(random() % 60, '0');
-        ExpectSameAsReference(RandomDigits(static_cast<int>(random() % 15) + 1) + "." + zeros +
-                              RandomDigits(static_cast<int>(random() % 40) + 1));
+        // Half of them short, as typed values mostly are; half with many digits, far from one.
+        bool shortText = i % 2 == 0;
+        std::string zeros(random() % (shortText ? 4 : 60), '0');
+        ExpectSameAsReference(RandomDigits(static_cast<int>(random() % (shortText ? 10 : 15)) + 1) + "." + zeros +
+                              RandomDigits(static_cast<int>(random() % (shortText ? 9 : 40)) + 1));
     }
 }
 
