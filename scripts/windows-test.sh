@@ -4,7 +4,7 @@
 # Usage: scripts/windows-test.sh [BUILD_FOLDER]   (default: build-windows)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build-windows"}
+build=$(realpath -m "${1:-$root/build-windows}")
 
 "$root/scripts/install-deps.sh" --wine
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
