@@ -2,6 +2,7 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+#undef ReplaceFile  // windows.h makes it ReplaceFileA: ours is orvane::native::ReplaceFile
 
 #include <cerrno>
 
