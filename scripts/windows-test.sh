@@ -17,7 +17,9 @@ cmake --build "$build" --target package >/dev/null
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver=/usr/lib/wine/wineserver
 mkdir -p "$WINEPREFIX"
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+stop_wine() { "$wineserver" -k 2>/dev/null || true; }
+stop_wine  # one left from an interrupted run
+trap stop_wine EXIT
 # Start the server and Wine's background services before the tests, away from their pipes:
 # a service started by a test keeps that test's output open, and CTest waits for it.
 "$wineserver" -p
