@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
+
+#include "console/dialog_font.h"
 
 class QWidget;
 
 namespace orvane {
 
-// The few things the window asks of the desktop that stop or leave the program: error boxes,
-// the save dialog, the help viewer. The program uses QtDesktop; tests put a recorder in its
-// place so that nothing blocks or starts another program.
+// The few things the window asks of the desktop that wait for the user: error boxes and the
+// modal dialogs. The program uses QtDesktop; tests put a recorder in its place so that nothing
+// blocks.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -18,8 +21,11 @@ public:
     virtual void ShowError(QWidget* parent, const QString& title, const QString& message) = 0;
     // The save-file dialog, opened on `fileName`. The name accepted, or nothing when cancelled.
     virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& fileName, const QString& filter) = 0;
-    // Opens a help file in the desktop's viewer without waiting for it.
-    virtual void OpenHelpFile(const QString& fileName) = 0;
+    // The font dialog, opened on `offered`. The font accepted, or nothing when cancelled.
+    virtual std::optional<DialogFont> AskFont(QWidget* parent, const DialogFont& offered) = 0;
+    // The colour dialog, opened on the colour value `offered`. The plain colour value accepted,
+    // or nothing when cancelled.
+    virtual std::optional<std::int32_t> AskColor(QWidget* parent, std::int32_t offered) = 0;
 };
 
 }  // namespace orvane

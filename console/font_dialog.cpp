@@ -2,8 +2,11 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,6 +25,23 @@ QIcon Swatch(const QColor& color) {
     return QIcon(pixmap);
 }
 
+// Qt's chooser is a dialog of its own. Inside this one, whatever would close it closes this
+// dialog instead: Enter in its lists or fields accepts, Escape cancels.
+class EmbeddedChooser : public QFontDialog {
+public:
+    explicit EmbeddedChooser(QDialog* outer) : QFontDialog(outer), outer_(outer) {}
+    void done(int result) override { outer_->done(result); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return outer_->accept();
+        QFontDialog::keyPressEvent(event);
+    }
+
+private:
+    QDialog* outer_;
+};
+
 }  // namespace
 
 FontDialog::FontDialog(const DialogFont& offered, QWidget* parent)
@@ -29,20 +49,25 @@ FontDialog::FontDialog(const DialogFont& offered, QWidget* parent)
     setWindowTitle(tr("Font"));
 
     // Qt's own chooser, as a widget inside this dialog.
-    chooser_ = new QFontDialog(this);
+    chooser_ = new EmbeddedChooser(this);
     chooser_->setWindowFlags(Qt::Widget);
     chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    chooser_->setCurrentFont(offered.font);
+    // A name that is not installed is shown as the font that draws it.
+    QFont shown = offered.font;
+    if (!QFontDatabase::hasFamily(shown.family())) shown.setFamily(QFontInfo(offered.font).family());
+    chooser_->setCurrentFont(shown);
     shown_ = chooser_->currentFont();
 
     auto* colorLabel = new QLabel(tr("&Color:"));
     colorButton_ = new QPushButton;
     colorButton_->setIconSize(SwatchSize);
+    colorButton_->setAutoDefault(false);  // Enter accepts the dialog, whatever has the focus
     colorLabel->setBuddy(colorButton_);
     connect(colorButton_, &QPushButton::clicked, this, &FontDialog::pickColor);
     setColor(color_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

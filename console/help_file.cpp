@@ -27,6 +27,12 @@ std::optional<QString> FindHelpFile(const QString& name, const QStringList& fold
     return std::nullopt;
 }
 
+QString HelpFileNotFound(const QString& name, const QStringList& folders) {
+    QStringList shown;
+    for (const QString& folder : folders) shown << QDir::toNativeSeparators(folder);
+    return QStringLiteral("The help file %1 is in none of these folders:\n%2").arg(name, shown.join(QLatin1Char('\n')));
+}
+
 QString ReadHelpFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

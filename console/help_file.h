@@ -15,6 +15,9 @@ QStringList HelpSearchFolders();
 // no folder holds one. A folder or a device of that name is passed over.
 std::optional<QString> FindHelpFile(const QString& name, const QStringList& folders);
 
+// What the error box says when no folder holds the help file.
+QString HelpFileNotFound(const QString& name, const QStringList& folders);
+
 // The text of a help file, read as UTF-8. A file that cannot be read is an error naming it.
 QString ReadHelpFile(const QString& path);
 

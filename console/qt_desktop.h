@@ -4,12 +4,13 @@
 
 namespace orvane {
 
-// The desktop as the program meets it: QMessageBox, QFileDialog and QDesktopServices.
+// The desktop as the program meets it: QMessageBox, QFileDialog, FontDialog and QColorDialog.
 class QtDesktop : public Desktop {
 public:
     void ShowError(QWidget* parent, const QString& title, const QString& message) override;
     std::optional<QString> AskSaveFileName(QWidget* parent, const QString& fileName, const QString& filter) override;
-    void OpenHelpFile(const QString& fileName) override;
+    std::optional<DialogFont> AskFont(QWidget* parent, const DialogFont& offered) override;
+    std::optional<std::int32_t> AskColor(QWidget* parent, std::int32_t offered) override;
 };
 
 }  // namespace orvane

@@ -49,6 +49,7 @@ void ApplyLook(QLabel* label, Look look) {
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(DesignedHeight);
     createPanels();
+    showPairToolTip();
     grip_ = new QSizeGrip(this);
     grip_->raise();
 }
@@ -90,6 +91,12 @@ void StatusBar::showUnitPair(const QString& from, const QString& to, bool held) 
         panelLabel(panel)->setText(*name);
         ApplyLook(panelLabel(panel), look);
     }
+    showPairToolTip();
+}
+
+// A unit name wider than its panel is cut; the tooltip shows the whole pair.
+void StatusBar::showPairToolTip() {
+    setToolTip(panelText(FromUnit) + QLatin1Char(' ') + panelText(Separator) + QLatin1Char(' ') + panelText(ToUnit));
 }
 
 void StatusBar::showLastCommand(const QString& line) {

@@ -38,6 +38,7 @@ protected:
 
 private:
     void createPanels();
+    void showPairToolTip();
 
     std::array<QLabel*, PanelCount> panels_{};
     QSizeGrip* grip_ = nullptr;

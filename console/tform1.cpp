@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -12,11 +14,15 @@
 #include "console/command_display.h"
 #include "console/desktop.h"
 #include "console/form_settings_target.h"
+#include "console/help_file.h"
+#include "console/help_window.h"
 #include "console/line_editing.h"
+#include "console/main_menu.h"
 #include "console/program_icon.h"
 #include "console/status_bar.h"
 #include "console/text_bytes.h"
 #include "console/transcript_view.h"
+#include "console/tversion.h"
 #include "console/virtual_keys.h"
 #include "console/window_bounds.h"
 #include "console/window_texts.h"
@@ -37,6 +43,12 @@ QString FromText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The screen's resolution, for the dialogs' font whose height is given in pixels.
+double ScreenDpi() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
 // The user's decimal separator, in the bytes the engine prints with.
 std::string DecimalSeparatorOf(const QLocale& locale) {
     QByteArray bytes = locale.decimalPoint().toLocal8Bit();
@@ -55,13 +67,17 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent),
       desktop_(desktop),
       engine_(*this, DecimalSeparatorOf(QLocale::system())),
-      keySource_(KeySourceForPlatform(QGuiApplication::platformName().toStdString())) {
+      keySource_(KeySourceForPlatform(QGuiApplication::platformName().toStdString())),
+      FontDialog1(InitialDialogFont(ScreenDpi())),
+      helpFolders_(HelpSearchFolders()) {
     CreateWidgets();
+    CreateMenus();
     CreateStatusBar();
     CreateTimer();
     settingsTarget_ = std::make_unique<FormSettingsTarget>(*this, *Label1, *output, engine_);
     ConstructorBody();
     Guarded([this] { FormCreate(); });
+    Version = new TVersion(this);
 }
 
 // Shut-down has run in closeEvent; what is left is to free.
@@ -102,6 +118,11 @@ QFrame* TForm1::CreatePanel(QWidget* content) {
     layout->setContentsMargins(0, 0, 0, 0);  // the frame's own width keeps the content inside the bevel
     layout->addWidget(content);
     return panel;
+}
+
+// The menu bar is part of the window's designed size: it takes its height from the client area.
+void TForm1::CreateMenus() {
+    CreateMainMenu(*menuBar(), [this](MenuHandler handler) { Guarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::CreateStatusBar() {
@@ -265,8 +286,71 @@ void TForm1::Save1Click() {
     SaveTranscript(engine_.SaveProposal());
 }
 
+void TForm1::Close1Click() {
+    Minimize();
+}
+
+void TForm1::exit1Click() {
+    Terminate();
+}
+
+void TForm1::Command2Click() {
+    ChooseFont(Control::Label1);
+}
+
+void TForm1::Output1Click() {
+    ChooseFont(Control::output);
+}
+
+void TForm1::Command3Click() {
+    ChooseBackColor(Control::Label1);
+}
+
+void TForm1::Output2Click() {
+    ChooseBackColor(Control::output);
+}
+
+// Name, size and colours go back to the design; bold, italic and the other effects stay.
+void TForm1::Default1Click() {
+    for (Control control : {Control::Label1, Control::output}) {
+        QFont font = WidgetOf(control).font();
+        font.setFamily(FromText(designed::FontName));
+        font.setPointSize(designed::FontSize);
+        WidgetOf(control).setFont(font);
+        settingsTarget_->SetFontColor(control, designed::FontColor);
+        settingsTarget_->SetBackgroundColor(control, designed::BackgroundColor);
+    }
+}
+
+// Shown without waiting; a dialog already shown is left where it is.
+void TForm1::Version1Click() {
+    if (!Version->isVisible()) Version->show();
+}
+
 void TForm1::Help2Click() {
     OpenHelp();
+}
+
+QWidget& TForm1::WidgetOf(Control control) const {
+    if (control == Control::Label1) return *Label1;
+    return *output;
+}
+
+// The target takes the dialog's whole font, style and colour included. The dialog keeps the
+// font accepted in it for next time, whichever target it was for.
+void TForm1::ChooseFont(Control control) {
+    std::optional<DialogFont> chosen = desktop_.AskFont(this, FontDialog1);
+    if (!chosen) return;
+    FontDialog1 = *chosen;
+    WidgetOf(control).setFont(chosen->font);
+    settingsTarget_->SetFontColor(control, chosen->color);
+}
+
+void TForm1::ChooseBackColor(Control control) {
+    std::optional<std::int32_t> chosen = desktop_.AskColor(this, ColorDialog1);
+    if (!chosen) return;
+    ColorDialog1 = *chosen;
+    settingsTarget_->SetBackgroundColor(control, *chosen);
 }
 
 void TForm1::SaveTranscript(const std::string& proposedName) {
@@ -279,8 +363,27 @@ void TForm1::SaveTranscript(const std::string& proposedName) {
     AppendLine("");
 }
 
+// The help window opens without waiting. A help file that cannot be found or read is reported
+// in an error box, and the command that asked for help goes on to its end.
 void TForm1::OpenHelp() {
-    desktop_.OpenHelpFile(FromText(window_text::HelpFile));
+    const QString name = FromText(window_text::HelpFile);
+    std::optional<QString> path = FindHelpFile(name, helpFolders_);
+    if (!path) return ShowHelpError(HelpFileNotFound(name, helpFolders_));
+    QString markdown;
+    try {
+        markdown = ReadHelpFile(*path);
+    } catch (const std::exception& error) {
+        return ShowHelpError(ErrorBoxText(error.what()));
+    }
+    if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+    helpWindow_->setMarkdown(markdown);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void TForm1::ShowHelpError(const QString& message) {
+    desktop_.ShowError(this, FromText(window_text::Title), message);
 }
 
 QRect TForm1::windowBounds() const {

@@ -16,6 +16,11 @@
 // (release the table, save the settings) while the event loop still runs, so that an error box
 // has its window and its loop; the destructor only frees.
 //
+// The menu bar MainMenu1 (main_menu.h) runs the handlers below by name. The font and colour
+// dialogs carry their own font and colour from one use to the next (FontDialog1, ColorDialog1);
+// the version dialog (Version) is made hidden with the window and only ever shown or hidden;
+// the help window is made on the first request for help and brought back by every later one.
+//
 // Every handler is entered through Guarded(): an exception that leaves it is shown in an error
 // box titled "Orvane" (through the Desktop, which tests replace) and the program goes on, so no
 // exception ever crosses Qt's event loop.
@@ -26,14 +31,18 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "console/command_history.h"
+#include "console/dialog_font.h"
 #include "console/key_mapping.h"
 #include "engine/console_view.h"
 #include "engine/engine.h"
+#include "settings/settings_target.h"
 
 class QFrame;
 class QTimer;
@@ -43,8 +52,10 @@ namespace orvane {
 class CommandDisplay;
 class Desktop;
 class FormSettingsTarget;
+class HelpWindow;
 class StatusBar;
 class TranscriptView;
+class TVersion;
 
 class TForm1 : public QMainWindow, public ConsoleView {
     Q_OBJECT
@@ -62,8 +73,17 @@ public:
     void FormKeyUp(int key);
     void Timer1Timer();
     void outputMouseDown();
-    // File > Save and Help > Help; the "save" and "help" commands come the same way.
+    // The menu handlers. File > Save and Help > Help; the "save" and "help" commands come the
+    // same way.
     void Save1Click();
+    void Close1Click();
+    void exit1Click();
+    void Command2Click();
+    void Output1Click();
+    void Command3Click();
+    void Output2Click();
+    void Default1Click();
+    void Version1Click();
     void Help2Click();
 
     // ConsoleView.
@@ -88,6 +108,14 @@ public:
     QRect windowBounds() const;
     void setWindowBounds(const QRect& outer);
 
+    // The dialogs, for tests.
+    TVersion* versionDialog() const { return Version; }
+    HelpWindow* helpWindow() const { return helpWindow_; }
+    const DialogFont& fontDialogFont() const { return FontDialog1; }
+    std::int32_t colorDialogColor() const { return ColorDialog1; }
+    // Where the help file is looked for (help_file.h); tests give folders of their own.
+    void setHelpFolders(const QStringList& folders) { helpFolders_ = folders; }
+
     // Editor state, for tests.
     bool shiftDown() const { return ShiftDown; }
     bool cursorPhase() const { return CursorPhase; }
@@ -106,12 +134,17 @@ private:
     QFrame* CreatePanel(QWidget* content);
     void CreateStatusBar();
     void CreateTimer();
+    void CreateMenus();
     void ConstructorBody();
     void RestoreSettings();
     void SaveSettings();
     // Runs a handler; an exception that leaves it is shown in the error box.
     void Guarded(const std::function<void()>& handler);
     int VirtualKeyOf(const QKeyEvent& event) const;
+    QWidget& WidgetOf(Control control) const;
+    void ChooseFont(Control control);
+    void ChooseBackColor(Control control);
+    void ShowHelpError(const QString& message);
 
     Desktop& desktop_;
     Engine engine_;
@@ -121,7 +154,10 @@ private:
     bool formDestroyed_ = false;
     KeySource keySource_;
     std::unique_ptr<FormSettingsTarget> settingsTarget_;
-    QString saveFileName_;  // the save dialog's file name, kept from one save to the next
+    QString saveFileName_;                       // the save dialog's file name, kept from one save to the next
+    DialogFont FontDialog1;                      // the font dialog's own font
+    std::int32_t ColorDialog1 = color::clBlack;  // the colour dialog's own colour
+    QStringList helpFolders_;
 
     QFrame* Panel1 = nullptr;
     CommandDisplay* Label1 = nullptr;
@@ -129,6 +165,8 @@ private:
     TranscriptView* output = nullptr;
     StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+    TVersion* Version = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
 };
 
 }  // namespace orvane

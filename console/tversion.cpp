@@ -1,13 +1,12 @@
 #include "console/tversion.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "console/program_icon.h"
 #include "console/text_bytes.h"
+#include "console/window_bounds.h"
 #include "console/window_texts.h"
 #include "engine/messages.h"
 #include "settings/designed_look.h"
@@ -81,17 +80,14 @@ void TVersion::BitBtn1Click() {
     hide();
 }
 
+// Shown, it takes the keys; hidden, it hands them back to the window it belongs to, as the
+// desktop would, so that typing goes on reaching the command line.
 void TVersion::setVisible(bool visible) {
-    if (visible && !isVisible()) centerOnScreen();
+    bool wasActive = isActiveWindow();
+    if (visible && !isVisible()) CenterOnScreen(*this);
     QDialog::setVisible(visible);
-}
-
-void TVersion::centerOnScreen() {
-    QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!current) return;
-    QRect outer = frameGeometry();
-    outer.moveCenter(current->availableGeometry().center());
-    move(outer.topLeft());
+    if (visible) activateWindow();
+    if (!visible && wasActive && parentWidget()) parentWidget()->activateWindow();
 }
 
 }  // namespace orvane

@@ -34,7 +34,6 @@ public:
 private:
     void createLabels();
     void createButton();
-    void centerOnScreen();
 };
 
 }  // namespace orvane

@@ -24,7 +24,8 @@ public:
         qFatal("error box: %s", qPrintable(message));
     }
     std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    void OpenHelpFile(const QString&) override {}
+    std::optional<DialogFont> AskFont(QWidget*, const DialogFont&) override { return {}; }
+    std::optional<std::int32_t> AskColor(QWidget*, std::int32_t) override { return {}; }
 };
 
 inline void UseOffscreenPlatform() {

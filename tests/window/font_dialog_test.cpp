@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,6 +49,8 @@ private slots:
     void choicesAreTaken();
     void colorButton_data();
     void colorButton();
+    void keysCloseTheDialog_data();
+    void keysCloseTheDialog();
 };
 
 void FontDialogTest::initialFont_data() {
@@ -124,6 +127,34 @@ void FontDialogTest::colorButton() {
     dialog.colorButton()->click();
     QCOMPARE(dialog.chosen().color, color);
     QCOMPARE(dialog.chosen().font, offered.font);
+}
+
+void FontDialogTest::keysCloseTheDialog_data() {
+    QTest::addColumn<bool>("inNameField");  // else in the list that has the focus at first
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << false << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter") << false << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Escape") << false << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    QTest::newRow("Enter in the name field") << true << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("Escape in the name field") << true << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+// Keys typed inside Qt's chooser close the whole dialog, not the chooser within it.
+void FontDialogTest::keysCloseTheDialog() {
+    QFETCH(bool, inNameField);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    FontDialog dialog(orvane::InitialDialogFont(96));
+    QTimer::singleShot(0, [&dialog, inNameField, key] {
+        dialog.activateWindow();
+        QWidget* target = inNameField ? dialog.chooser()->findChild<QLineEdit*>() : nullptr;
+        if (QTest::qWaitForWindowActive(&dialog) && !inNameField) target = dialog.focusWidget();
+        if (target) QTest::keyClick(target, Qt::Key(key));
+        if (dialog.isVisible()) dialog.done(-1);  // the key did nothing: end the test
+    });
+    QCOMPARE(dialog.exec(), result);
+    QVERIFY(dialog.chooser()->isVisibleTo(&dialog));
 }
 
 ORVANE_WINDOW_TEST_MAIN(FontDialogTest)

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 #include <memory>
@@ -63,7 +64,6 @@ private slots:
     void saveWritesTheTranscript();
     void cancelledSaveDoesNothing();
     void failedSaveShowsTheError();
-    void helpOpensTheHelpFile();
     void formDestroyReleasesTheTable();
     void clickIntoTranscriptLeavesKeysWithTheWindow();
 
@@ -304,12 +304,14 @@ void FormTest::resizeGrowsTranscriptAndLastPanel() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(form_->size(), clientSize);
+    // Below the menu bar: the command line, the transcript and the status bar.
+    const int below = clientSize.height() - form_->menuBar()->height();
     QWidget* panel1 = form_->commandDisplay()->parentWidget();
     QWidget* panel2 = form_->transcript()->parentWidget();
     QCOMPARE(panel1->geometry(), QRect(0, 0, clientSize.width(), 32));
     QCOMPARE(form_->commandDisplay()->geometry(), QRect(1, 1, clientSize.width() - 2, 30));
-    QCOMPARE(form_->statusPanels()->geometry(), QRect(0, clientSize.height() - 19, clientSize.width(), 19));
-    QCOMPARE(panel2->geometry(), QRect(0, 32, clientSize.width(), clientSize.height() - 32 - 19));
+    QCOMPARE(form_->statusPanels()->geometry(), QRect(0, below - 19, clientSize.width(), 19));
+    QCOMPARE(panel2->geometry(), QRect(0, 32, clientSize.width(), below - 32 - 19));
     QCOMPARE(form_->transcript()->geometry(), panel2->rect().adjusted(1, 1, -1, -1));
     QCOMPARE(form_->statusPanels()->panelLabel(4)->geometry().right() + 1, 112);
     QCOMPARE(form_->statusPanels()->panelLabel(5)->width(), clientSize.width() - 112);
@@ -367,13 +369,6 @@ void FormTest::failedSaveShowsTheError() {
     QVERIFY(desktop_.errors[0].message.endsWith('.'));
     QCOMPARE(Transcript(), Banner);  // neither "save completed." nor the closing step
     QCOMPARE(CommandLine(), "save out");
-}
-
-void FormTest::helpOpensTheHelpFile() {
-    Start();
-    Run("help");
-    QCOMPARE(desktop_.helpFiles, QStringList{"Orvane.hlp"});
-    QCOMPARE(Transcript(), Concat(Banner, {""}));
 }
 
 void FormTest::formDestroyReleasesTheTable() {

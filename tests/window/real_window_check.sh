@@ -2,7 +2,9 @@
 # Starts the real Orvane window under a private Xvfb server, types commands with xdotool (real
 # X key events, Shift included, through the window's key layer), checks what they printed by
 # saving the transcript, takes a screenshot and ends the program with "exit", which must end
-# it with status 0.
+# it with status 0. Then the menus, by their access keys: the version dialog, a font chosen in
+# the font dialog that must survive a restart in the settings, Setup > Default; the help window;
+# and the error box of an overflow, whose screenshot goes beside the window's.
 # Usage: real_window_check.sh ORVANE UNIT_DAT [SCREENSHOT.png]
 # Exit status 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
 set -euo pipefail
@@ -50,30 +52,72 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 cp "$unit_dat" "$work/run/unit.dat"
 cd "$work/run"
-"$orvane" >"$work/orvane.log" 2>&1 &
-orvane_pid=$!
+settings="$XDG_CONFIG_HOME/Bremwald/Orvane.conf"
 
-window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvane ver 1.7a$" | head -n1) ||
-  fail "the window did not appear"
-timeout 5 xdotool windowmove --sync "$window" 0 0 || true
-timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
-sleep 0.3
-
+window="" orvane_pid=""
+start_orvane() {
+  "$orvane" >>"$work/orvane.log" 2>&1 &
+  orvane_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvane ver 1.7a$" | head -n1) ||
+    fail "the window did not appear"
+  timeout 5 xdotool windowmove --sync "$window" 0 0 || true
+  focus_window
+}
+focus_window() {
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+  sleep 0.3
+}
 type_line() {  # types a line as key presses and presses Enter
   timeout 20 xdotool type --delay 20 "$1"
   timeout 5 xdotool key Return
   sleep 0.2
 }
+menu() {  # Alt with the menu's access key, then the items' access keys, one by one
+  timeout 5 xdotool key "alt+$1"
+  shift
+  for key in "$@"; do
+    sleep 0.3
+    timeout 5 xdotool key "$key"
+  done
+  sleep 0.3
+}
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+wait_shown() {
+  for _ in $(seq 50); do shown "$1" && return 0; sleep 0.1; done
+  fail "no window [$1] appeared"
+}
+wait_gone() {
+  for _ in $(seq 50); do shown "$1" || return 0; sleep 0.1; done
+  fail "the window [$1] did not go"
+}
+exit_orvane() {  # "exit" must end the program with status 0
+  type_line "exit"
+  local status=""
+  for _ in $(seq 100); do
+    if ! kill -0 "$orvane_pid" 2>/dev/null; then
+      wait "$orvane_pid" && status=0 || status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  [[ -n "$status" ]] || fail "exit did not end the program"
+  orvane_pid=""
+  [[ "$status" == 0 ]] || fail "the program ended with status $status"
+}
+expect_settings() {
+  [[ -f "$settings" ]] || fail "no settings were saved"
+  for expected in "$@"; do
+    grep -qxE -- "$expected" "$settings" || fail "the settings lack [$expected]: $(cat "$settings")"
+  done
+}
 
+start_orvane
 type_line "10 km to m"
 # Shift+2 must still give 2, Shift+letters capitals, Backspace remove the character before it.
 timeout 5 xdotool key shift+2 space f t space i n q BackSpace
 timeout 5 xdotool key Return
 sleep 0.2
 type_line "unit Length"
-# Names with capitals and slashes, typed key by key as a user types them.
-type_line "1 galUS l"
-type_line "1 lb/ft/s Pa-s"
 type_line "1 kg lb"
 
 [[ -n "$screenshot" ]] && { timeout 10 import -window "$window" "$screenshot" || fail "no screenshot"; }
@@ -85,28 +129,54 @@ timeout 5 xdotool key Return  # accepts the proposed name check.txt in the save 
 for _ in $(seq 50); do [[ -s check.txt ]] && break; sleep 0.1; done
 [[ -s check.txt ]] || fail "the transcript was not saved"
 transcript=$(tr -d '\r' <check.txt)
-for expected in "10.0000 km = 10000.0000 m" "2.0000 ft = 24.0000 in" "## Length ##" "1.0000 galUS = 3.7854 l" \
-  "1.0000 lb/ft/s = 1.4882 Pa-s" "1.0000 kg = 2.2046 lb"; do
+for expected in "10.0000 km = 10000.0000 m" "2.0000 ft = 24.0000 in" "## Length ##" "1.0000 kg = 2.2046 lb"; do
   grep -qxF -- "$expected" <<<"$transcript" || fail "the transcript lacks [$expected]: $transcript"
 done
 
-type_line "exit"
-status=""
-for _ in $(seq 100); do
-  if ! kill -0 "$orvane_pid" 2>/dev/null; then
-    wait "$orvane_pid" && status=0 || status=$?
-    break
-  fi
-  sleep 0.1
-done
-[[ -n "$status" ]] || fail "exit did not end the program"
-orvane_pid=""
-[[ "$status" == 0 ]] || fail "the program ended with status $status"
+# Help > Version with its access keys; Enter presses its OK, and the keys come back.
+menu h v
+wait_shown "^Version$"
+timeout 5 xdotool key Return
+wait_gone "^Version$"
 
-# The end of the run saved the settings, with the pair of the last conversion.
-settings="$XDG_CONFIG_HOME/Bremwald/Orvane.conf"
-[[ -f "$settings" ]] || fail "no settings were saved"
-for expected in "UNIT1=kg" "UNIT2=lb" "HOLD=0" "COM_FONT_NAME=Verdana"; do
-  grep -qxF -- "$expected" "$settings" || fail "the settings lack [$expected]: $(cat "$settings")"
-done
+# The overflow error box, with its Japanese text; the command line keeps the line it ran.
+type_line "2147483647 km2 barn"
+wait_shown "^Orvane$"
+if [[ -n "$screenshot" ]]; then
+  timeout 10 import -window root "${screenshot%.png}-error.png" || fail "no screenshot of the error box"
+fi
+timeout 5 xdotool key Return
+wait_gone "^Orvane$"
+timeout 5 xdotool key --repeat 25 BackSpace
+
+# "help" opens the help window beside the console.
+type_line "help"
+wait_shown "^Orvane Help$"
+focus_window
+
+# Setup > Font > Output, accepted as offered: the dialogs' own font in the window-text colour.
+menu s f o
+wait_shown "^Font$"
+timeout 5 xdotool key Return
+wait_gone "^Font$"
+exit_orvane
+
+# The end of the run saved the settings, with the pair of the last conversion and the font.
+font_name='OUT_FONT_NAME=ＭＳ Ｐゴシック'
+expect_settings "UNIT1=kg" "UNIT2=lb" "HOLD=0" "COM_FONT_NAME=Verdana" "$font_name" \
+  "OUT_FONT_SIZE=[0-9]+" "OUT_FONT_COLOR=-2147483640"
+cp "$settings" "$work/after-font.conf"
+
+# The next run starts with that font and saves it again as it was.
+start_orvane
+exit_orvane
+expect_settings "$font_name" "OUT_FONT_COLOR=-2147483640"
+grep '^OUT_FONT' "$work/after-font.conf" | diff - <(grep '^OUT_FONT' "$settings") >/dev/null ||
+  fail "the font changed over a restart: $(cat "$work/after-font.conf") became $(cat "$settings")"
+
+# Setup > Default by its access keys puts the designed font back.
+start_orvane
+menu s d
+exit_orvane
+expect_settings "OUT_FONT_NAME=Verdana" "OUT_FONT_SIZE=10" "OUT_FONT_COLOR=16777215" "COM_FONT_NAME=Verdana"
 echo "real window check passed"

@@ -17,6 +17,7 @@ private slots:
     void panelEdges_data();
     void panelEdges();
     void bevelsAndTexts();
+    void longNamesKeepTheWidthsAndShowInTheToolTip();
 };
 
 void StatusBarTest::designedPanels_data() {
@@ -84,6 +85,22 @@ void StatusBarTest::bevelsAndTexts() {
     bar.showLastCommand("10 km to m");
     QCOMPARE(bar.panelText(5), "10 km to m");
     QCOMPARE(bar.panelBevel(5), Bevel::Lowered);
+}
+
+// A name wider than its panel is cut, as the panels keep their widths and alignment; the
+// status bar's tooltip shows the whole pair.
+void StatusBarTest::longNamesKeepTheWidthsAndShowInTheToolTip() {
+    StatusBar bar;
+    QCOMPARE(bar.toolTip(), "TBD >> TBD");
+    bar.resize(336, StatusBar::DesignedHeight);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.showUnitPair("angstrom", "nmi_per_hour", false);
+    QCOMPARE(bar.toolTip(), "angstrom >> nmi_per_hour");
+    QCOMPARE(bar.panelLabel(1)->width(), 40);
+    QCOMPARE(bar.panelLabel(3)->width(), 40);
+    QCOMPARE(int(bar.panelLabel(1)->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
+    QCOMPARE(bar.panelText(1), "angstrom");
 }
 
 ORVANE_WINDOW_TEST_MAIN(StatusBarTest)

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,8 +28,9 @@ inline void PrepareWindowTestEnvironment() {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-// Error boxes, save dialogs and help requests, recorded. The save dialog answers with
-// `saveAnswer` (nothing: cancelled).
+// Error boxes and dialogs, recorded. The save dialog answers with `saveAnswer`, the font dialog
+// with what `fontAnswer` makes of the font offered, the colour dialog with `colorAnswer`
+// (nothing: cancelled).
 class RecordingDesktop : public Desktop {
 public:
     struct Error {
@@ -44,13 +46,23 @@ public:
         offeredFilter = filter;
         return saveAnswer;
     }
-    void OpenHelpFile(const QString& fileName) override { helpFiles.push_back(fileName); }
+    std::optional<DialogFont> AskFont(QWidget*, const DialogFont& offered) override {
+        offeredFonts.push_back(offered);
+        return fontAnswer ? fontAnswer(offered) : std::nullopt;
+    }
+    std::optional<std::int32_t> AskColor(QWidget*, std::int32_t offered) override {
+        offeredColors.push_back(offered);
+        return colorAnswer;
+    }
 
     std::vector<Error> errors;
     QStringList offeredNames;
     QString offeredFilter;
     std::optional<QString> saveAnswer;
-    QStringList helpFiles;
+    std::vector<DialogFont> offeredFonts;
+    std::function<std::optional<DialogFont>(const DialogFont&)> fontAnswer;
+    std::vector<std::int32_t> offeredColors;
+    std::optional<std::int32_t> colorAnswer;
 };
 
 // A small unit table for the window tests.
