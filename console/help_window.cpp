@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -22,6 +23,16 @@ namespace {
 constexpr QSize InitialSize{720, 520};
 constexpr int ContentsWidth = 220;
 constexpr int AnchorRole = Qt::UserRole;
+
+// The document is shown on its own: nothing it names, an image or a style sheet, is fetched
+// from disk or anywhere else (a name could be a FIFO that never answers, or a private file).
+class SelfContainedDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
 
 }  // namespace
 
@@ -60,6 +71,7 @@ void HelpWindow::createWidgets() {
             [this](QTreeWidgetItem* item) { showSection(item->data(0, AnchorRole).toString()); });
 
     browser_ = new QTextBrowser;
+    browser_->setDocument(new SelfContainedDocument(browser_));
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);

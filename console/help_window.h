@@ -19,8 +19,8 @@ namespace orvane {
 //
 // Links within the document ("#hold-mode") go to the section whose heading makes that anchor:
 // the heading's text in lower case, spaces turned into hyphens, other punctuation dropped.
-// Any other link is shown as text and never followed: nothing named in the document is opened
-// or run.
+// Any other link is shown as text and never followed, and no image or other resource that the
+// document names is read: nothing named in the document is opened or run.
 class HelpWindow : public QWidget {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -61,6 +62,7 @@ private slots:
     void contentsFollowTheHeadings();
     void linksWithinTheDocument();
     void otherLinksAreNotFollowed();
+    void namedFilesAreNotRead();
     void search();
     void shippedHelpLinksResolve();
 };
@@ -146,6 +148,21 @@ void HelpWindowTest::otherLinksAreNotFollowed() {
         QVERIFY(help.browser()->source().isEmpty());
         QVERIFY(help.browser()->toPlainText().startsWith("Guide"));
     }
+}
+
+// An image that the document names is not read, though the file is there.
+void HelpWindowTest::namedFilesAreNotRead() {
+    QTemporaryDir folder;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(folder.filePath("picture.png")));
+    const QUrl url = QUrl::fromLocalFile(folder.filePath("picture.png"));
+    HelpWindow help;
+    help.setMarkdown("# Guide\n\n![a picture](" + url.toString() + ")\n");
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    help.browser()->viewport()->repaint();
+    QVERIFY(!help.browser()->document()->resource(QTextDocument::ImageResource, url).isValid());
 }
 
 // Enter in the field finds the next match, starting over at the end.
