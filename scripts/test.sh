@@ -16,4 +16,5 @@ echo "== orvane-cli and the engine for Windows, under Wine" >&2
 echo "== engine and terminal front-end under ASan and UBSan" >&2
 "$root/scripts/build.sh" "$root/build-sanitize" -DORVANE_WERROR=ON -DORVANE_SANITIZE=ON \
   -DORVANE_BUILD_WINDOW=OFF -DORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j2 -LE window
+# The shipped table's per-unit checks read no memory the engine tests do not: they run once, above.
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j2 -LE 'window|data'
