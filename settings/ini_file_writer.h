@@ -1,32 +1,45 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace orvane {
 
-// Replaces an INI file that QSettings reads, so that it is either the new file, whole, or the
-// previous one, untouched. QSettings alone does not promise this: in Qt 6.4 a write that fails
-// when its buffer is flushed (a full disk) is not noticed, and the cut-off file is renamed over
-// the old one with no error reported.
+// Reads and replaces the INI file that keeps the settings on Linux, so that it is either the
+// new file, whole, or the previous one, untouched. QSettings alone does not promise this: in
+// Qt 6.4 a write that fails when its buffer is flushed (a full disk) is not noticed, and the
+// cut-off file is renamed over the old one with no error reported.
 //
+// QSettings only turns values into the file's text and back, in a folder of the update's own;
+// the file itself is read only when it is a regular file, and written by WriteUserFile
+// (files/user_file_writer.h), with its care for links, devices, permissions and hard links.
 // The update runs under the lock file that QSettings uses for the file, so copies of the
-// program that save at the same time take turns, and each starts from what the one before
-// it wrote.
+// program that save at the same time take turns, and each starts from what the one before it
+// wrote.
 class IniFileWriter {
 public:
     explicit IniFileWriter(QString path) : path_(std::move(path)) {}
 
-    // Reads the file's values (keys as QSettings names them, "SECTION/NAME"), lets `change`
-    // edit them, and puts the result in place of the file. Throws SettingsError when the file
-    // cannot be read or the new one cannot be written.
+    // The values of the file (keys as QSettings names them, "SECTION/NAME"). A file that is
+    // missing, or no regular file (a FIFO, a device, a folder), reads as empty. Throws
+    // SettingsError when the file cannot be read.
+    QVariantMap Read() const;
+
+    // Reads the file's values, lets `change` edit them, and puts the result in place of the
+    // file. A file that cannot be parsed is replaced whole: `change` then starts from nothing.
+    // Throws SettingsError when the file cannot be read or the new one cannot be written.
     void Update(const std::function<void(QVariantMap&)>& change) const;
 
 private:
-    QVariantMap ReadValues(const QString& path) const;
-    void WriteStagingFile(const QString& staging, const QVariantMap& values) const;
-    void Replace(const QString& checked, const QString& target) const;
+    // Nothing when the file exists but cannot be read; `parsed` is false when some of it could not.
+    static std::optional<QVariantMap> ReadValues(const QString& path, bool& parsed);
+    QVariantMap ReadStoredCopy(const QString& copy, bool& parsed) const;
+    QByteArray Serialized(const QVariantMap& values, const QTemporaryDir& staging) const;
+    std::string NativeName() const;
     [[noreturn]] void Fail() const;
 
     QString path_;

@@ -1,7 +1,10 @@
 #include "settings/qt_settings_store.h"
 
 #include <QByteArray>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
+#include <memory>
 
 #include "settings/ini_file_writer.h"
 #include "settings/settings_error.h"
@@ -22,27 +25,72 @@ QString Key(std::string_view section, std::string_view name) {
     return ToQString(section) + QLatin1Char('/') + ToQString(name);
 }
 
+// The folder that SetUserFolder gave, if any.
+QString& UserFolder() {
+    static QString folder;
+    return folder;
+}
+
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+
+std::unique_ptr<QSettings> OpenNativeStore() {
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Bremwald", "Orvane");
+    // Only the user's own settings count: no organisation-wide or system-wide ones.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+#else
+
+// Where QSettings keeps the user's settings of Bremwald/Orvane on Linux. The file is not
+// opened through QSettings(organisation, application), which would read it, and the files of
+// the organisation and of the system, before anything could be checked.
+QString SettingsFile() {
+    QString folder = UserFolder();
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder + QStringLiteral("/Bremwald/Orvane.conf");
+}
+
+#endif
+
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Bremwald", "Orvane")) {
-    // Only the user's own settings count: no organisation-wide or system-wide files.
-    settings_->setFallbacksEnabled(false);
-    // A malformed file is not refused: what can be read is used, the rest takes its defaults,
-    // and the next save writes the file afresh.
-    if (settings_->status() == QSettings::AccessError)
-        throw SettingsError("The settings cannot be read from " + ToStdString(location()));
+// A malformed file is not refused: what can be read is used, the rest takes its defaults,
+// and the next save writes the file afresh.
+QtSettingsStore::QtSettingsStore() {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    native_ = OpenNativeStore();
+    location_ = native_->fileName();
+    if (native_->status() == QSettings::AccessError)
+        throw SettingsError("The settings cannot be read from " + ToStdString(location_));
+#else
+    location_ = SettingsFile();
+    values_ = IniFileWriter(location_).Read();
+#endif
+}
+
+QtSettingsStore::~QtSettingsStore() = default;
+
+void QtSettingsStore::SetUserFolder(const QString& folder) {
+    UserFolder() = folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
+
+// The registry compares names without regard to case; the INI file by their bytes.
+std::optional<QVariant> QtSettingsStore::Value(const QString& key) const {
+    if (native_) return native_->contains(key) ? std::optional<QVariant>(native_->value(key)) : std::nullopt;
+    auto found = values_.constFind(key);
+    return found == values_.cend() ? std::nullopt : std::optional<QVariant>(found.value());
 }
 
 std::optional<std::string> QtSettingsStore::ReadText(std::string_view section, std::string_view name) {
-    QString key = Key(section, name);
-    if (!settings_->contains(key)) return std::nullopt;
-    QVariant value = settings_->value(key);
+    std::optional<QVariant> value = Value(Key(section, name));
+    if (!value) return std::nullopt;
     // QSettings turns some hand-written texts into other types ("a, b" into a list,
     // "@Variant(...)" into whatever it encodes); like a registry value of another type than a
     // string, such a value cannot be read as text.
-    if (value.typeId() != QMetaType::QString) throw SettingsError("Invalid data type for '" + std::string(name) + "'");
-    return ToStdString(value.toString());
+    if (value->typeId() != QMetaType::QString) throw SettingsError("Invalid data type for '" + std::string(name) + "'");
+    return ToStdString(value->toString());
 }
 
 void QtSettingsStore::WriteText(std::string_view section, std::string_view name, std::string_view text) {
@@ -83,13 +131,13 @@ void QtSettingsStore::SaveToFile() {
 void QtSettingsStore::SaveThroughQSettings() {
     for (const Change& change : changes_) {
         if (change.value)
-            settings_->setValue(change.key, *change.value);
+            native_->setValue(change.key, *change.value);
         else
-            settings_->remove(change.key);
+            native_->remove(change.key);
     }
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-        throw SettingsError("The settings cannot be saved to " + ToStdString(location()));
+    native_->sync();
+    if (native_->status() != QSettings::NoError)
+        throw SettingsError("The settings cannot be saved to " + ToStdString(location_));
 }
 
 }  // namespace orvane

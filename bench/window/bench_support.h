@@ -14,6 +14,7 @@
 #include <string>
 
 #include "console/desktop.h"
+#include "settings/qt_settings_store.h"
 
 namespace orvane::bench {
 
@@ -42,7 +43,7 @@ public:
         file.write(unitTable.data(), qint64(unitTable.size()));
         file.close();
         QDir::setCurrent(folder_.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.filePath("settings"));
+        orvane::QtSettingsStore::SetUserFolder(folder_.filePath("settings"));
     }
     ~UnitFolder() { QDir::setCurrent(previous_); }
 

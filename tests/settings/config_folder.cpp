@@ -1,5 +1,7 @@
 #include "config_folder.h"
 
+#include "settings/qt_settings_store.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -12,7 +14,7 @@ ConfigFolder::ConfigFolder() {
 
 void ConfigFolder::Redirect(const QString& folder) {
     root_ = folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    orvane::QtSettingsStore::SetUserFolder(folder);
 }
 
 QString ConfigFolder::settingsFile() const {

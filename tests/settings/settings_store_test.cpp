@@ -2,6 +2,8 @@
 // that are no text, erasing, and what a save that cannot be written leaves behind.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
@@ -20,11 +22,12 @@ using orvane::SettingsError;
 namespace {
 
 // Lets the process write no file past `bytes` while it lives: writing then fails as on a full
-// disk, also for root, whom folder permissions do not stop.
+// disk, also for root, whom folder permissions do not stop. SIGXFSZ keeps its default action,
+// which would end the test.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
@@ -76,9 +79,14 @@ private slots:
     void textsRoundTrip();
     void erasingASectionRemovesItsValuesOnly();
     void readsWhatAMalformedFileHolds();
+    void replacesAFileThatCannotBeParsedWhole_data();
+    void replacesAFileThatCannotBeParsedWhole();
     void refusesAStoreThatCannotBeRead();
+    void nodeInPlaceOfTheFileReadsAsNoneAndStays_data();
+    void nodeInPlaceOfTheFileReadsAsNoneAndStays();
     void saveFailsWhereNoFolderCanBeMade();
-    void saveFailsOnAReadOnlyFolder();
+    void writableFileInAReadOnlyFolderIsWrittenInPlace();
+    void saveKeepsThePermissionBits();
     void failedSaveLeavesThePreviousFileWhole_data();
     void failedSaveLeavesThePreviousFileWhole();
     void saveKeepsALinkedFileLinked();
@@ -274,10 +282,69 @@ void SettingsStoreTest::readsWhatAMalformedFileHolds() {
     QVERIFY(!folder_->ReadFile().contains("equals"));
 }
 
+void SettingsStoreTest::replacesAFileThatCannotBeParsedWhole_data() {
+    QTest::addColumn<QByteArray>("stored");
+    // QSettings reads the values of a section without a name as "/HOLD" and writes them back
+    // as "HOLD": the file could never be written as it was read.
+    QTest::newRow("section without a name") << QByteArray("[]\nHOLD=1\n[Other]\nk=v\n");
+    QTest::newRow("line without an equals sign") << QByteArray("[SETUP]\nno equals sign\n[Other]\nk=v\n");
+}
+
+void SettingsStoreTest::replacesAFileThatCannotBeParsedWhole() {
+    QFETCH(QByteArray, stored);
+    folder_->WriteFile(stored);
+    QCOMPARE(SaveLongFontName(), QString());
+    QCOMPARE(folder_->ReadFile(), "[SETUP]\nCOM_FONT_NAME=" + QByteArray(300, 'x') + "\n");
+    QCOMPARE(SaveLongFontName(), QString());  // and the next save as well
+}
+
 void SettingsStoreTest::refusesAStoreThatCannotBeRead() {
-    // A folder where the settings file should be: it exists, and no file can be read from it.
-    QVERIFY(QDir().mkpath(folder_->settingsFile()));
+    if (geteuid() == 0) QSKIP("file permissions do not stop root");
+    folder_->WriteFile(StoredFile);
+    QFile::setPermissions(folder_->settingsFile(), QFile::WriteOwner);
     QVERIFY_THROWS_EXCEPTION(SettingsError, QtSettingsStore());
+}
+
+enum class Node { Fifo, Device, Folder };
+
+void SettingsStoreTest::nodeInPlaceOfTheFileReadsAsNoneAndStays_data() {
+    QTest::addColumn<Node>("node");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("FIFO") << Node::Fifo << false;
+    QTest::newRow("link to a FIFO") << Node::Fifo << true;
+    QTest::newRow("device") << Node::Device << false;
+    QTest::newRow("link to a device") << Node::Device << true;
+    QTest::newRow("folder") << Node::Folder << false;
+}
+
+// Nodes of the test's own: a FIFO, a device node like /dev/null where the test may make one.
+void SettingsStoreTest::nodeInPlaceOfTheFileReadsAsNoneAndStays() {
+    QFETCH(Node, node);
+    QFETCH(bool, throughLink);
+    QVERIFY(QDir().mkpath(folder_->path() + "/Bremwald"));
+    const QByteArray path = QFile::encodeName(throughLink ? folder_->path() + "/node" : folder_->settingsFile());
+    bool made = node == Node::Fifo     ? mkfifo(path.constData(), 0600) == 0
+                : node == Node::Device ? mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
+                                       : QDir().mkdir(QFile::decodeName(path));
+    if (!made) QSKIP("this node cannot be made here");
+    if (throughLink) QVERIFY(QFile::link(QFile::decodeName(path), folder_->settingsFile()));
+    struct stat before{};
+    QCOMPARE(lstat(path.constData(), &before), 0);
+    const QStringList names = folder_->FilesBeside();
+
+    {
+        alarm(10);  // a store that waits for a writer is ended here
+        QtSettingsStore store;
+        alarm(0);
+        QCOMPARE(store.ReadInteger("SETUP", "FORM_HEIGHT", 266), 266);
+    }
+    QString message = SaveLongFontName();
+    QVERIFY2(message.startsWith("The settings cannot be saved to "), qPrintable(message));
+    struct stat after{};
+    QCOMPARE(lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(QFileInfo(folder_->settingsFile()).isSymLink(), throughLink);
+    QCOMPARE(folder_->FilesBeside(), names);
 }
 
 void SettingsStoreTest::saveFailsWhereNoFolderCanBeMade() {
@@ -294,14 +361,25 @@ void SettingsStoreTest::saveFailsWhereNoFolderCanBeMade() {
     QVERIFY(message.endsWith("/blocker/config/Bremwald/Orvane.conf"));
 }
 
-void SettingsStoreTest::saveFailsOnAReadOnlyFolder() {
-    if (geteuid() == 0) QSKIP("folder permissions do not stop root; the full-disk case covers this");
+void SettingsStoreTest::writableFileInAReadOnlyFolderIsWrittenInPlace() {
+    if (geteuid() == 0) QSKIP("folder permissions do not stop root");
     folder_->WriteFile(StoredFile);
     QFile::setPermissions(folder_->path() + "/Bremwald", QFile::ReadOwner | QFile::ExeOwner);
     QString message = SaveLongFontName();
     QFile::setPermissions(folder_->path() + "/Bremwald", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(!message.isEmpty());
-    QCOMPARE(folder_->ReadFile(), StoredFile);
+    QCOMPARE(message, QString());
+    QCOMPARE(folder_->Section("SETUP").value(0).second, QString(300, 'x'));
+    QCOMPARE(folder_->FilesBeside(), QStringList{"Orvane.conf"});
+}
+
+void SettingsStoreTest::saveKeepsThePermissionBits() {
+    for (QFile::Permissions bits : {QFile::ReadOwner | QFile::WriteOwner,
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup}) {
+        folder_->WriteFile(StoredFile);
+        QVERIFY(QFile::setPermissions(folder_->settingsFile(), bits));
+        QCOMPARE(SaveLongFontName(), QString());
+        QCOMPARE(QFile::permissions(folder_->settingsFile()) & ~(QFile::ReadUser | QFile::WriteUser), bits);
+    }
 }
 
 void SettingsStoreTest::failedSaveLeavesThePreviousFileWhole_data() {

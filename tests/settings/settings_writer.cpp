@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: settings_writer FOLDER MARK SAVES\n");
         return 2;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(argv[1]));
+    orvane::QtSettingsStore::SetUserFolder(QString::fromLocal8Bit(argv[1]));
     int mark = std::stoi(argv[2]);
     int saves = std::stoi(argv[3]);
     MarkedForm form(mark);

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "console/command_display.h"
 #include "console/status_bar.h"
@@ -32,6 +34,7 @@ private slots:
     void extremeStoredBoundsStayWithinReach();
     void unreadableValueEndsTheRestore();
     void unwritableStoreIsShownAndTheWindowStillCloses();
+    void fifosInPlaceOfTheFilesDoNotHoldUpTheStart();
 
 private:
     void Start();
@@ -182,6 +185,26 @@ void FormSettingsTest::unwritableStoreIsShownAndTheWindowStillCloses() {
     Stop();
     QCOMPARE(desktop_.errors.size(), 1u);
     QCOMPARE(desktop_.errors[0].title, "Orvane");
+}
+
+// FIFOs of the test's own named unit.dat and Orvane.conf: no writer ever comes.
+void FormSettingsTest::fifosInPlaceOfTheFilesDoNotHoldUpTheStart() {
+    folder_ = std::make_unique<WorkingFolder>(std::nullopt);
+    QVERIFY(QDir().mkpath(folder_->settingsFolder() + "/Bremwald"));
+    for (const QString& name : {folder_->filePath("unit.dat"), SettingsFile()})
+        QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    alarm(10);  // a window that waits for a writer is ended here
+    Start();
+    alarm(0);
+    const std::vector<std::string>& lines = form_->transcript()->model().lines();
+    QVERIFY(lines.size() > 3);
+    QCOMPARE(lines[0], "unit.dat file open error.");
+    QCOMPARE(lines[2], "Orvane ver 1.7a");
+    QCOMPARE(form_->commandDisplay()->font().pointSize(), 10);
+    QVERIFY(desktop_.errors.empty());
+    Stop();
+    QCOMPARE(desktop_.errors.size(), 1u);  // the settings cannot be saved to a FIFO
+    QVERIFY(QFileInfo(SettingsFile()).exists() && !QFileInfo(SettingsFile()).isFile());
 }
 
 ORVANE_WINDOW_TEST_MAIN(FormSettingsTest)

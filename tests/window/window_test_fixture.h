@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/desktop.h"
+#include "settings/qt_settings_store.h"
 
 namespace orvane::test {
 
@@ -81,7 +82,7 @@ public:
                 qFatal("cannot write unit.dat");
         }
         QDir::setCurrent(folder_.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder());
+        QtSettingsStore::SetUserFolder(settingsFolder());
     }
     ~WorkingFolder() { QDir::setCurrent(previous_); }
     WorkingFolder(const WorkingFolder&) = delete;
