@@ -3,14 +3,21 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/binary_streams.h"
 #include "cli/line_sources.h"
+#ifdef ORVANE_LINE_EDITING
+#include <unistd.h>
+
+#include "cli/terminal_editor.h"
+#endif
 #include "cli/terminal_view.h"
 #include "engine/data_folders.h"
 #include "engine/engine.h"
@@ -80,6 +87,43 @@ void SetLocaleFromEnvironment() {
 #endif
 }
 
+#ifdef ORVANE_LINE_EDITING
+// Where line editing shows the line being typed: the terminal the transcript goes to, else the
+// one errors go to, so that the transcript stays free of prompts; none when neither is one.
+std::FILE* EditingOutput() {
+    if (::isatty(fileno(stdout))) return stdout;
+    if (::isatty(fileno(stderr))) return stderr;
+    return nullptr;
+}
+
+// The history kept between runs, in the user's Orvane folder; none without a home folder.
+std::optional<orvane::HistoryFile> UserHistory() {
+    const std::filesystem::path folder = orvane::UserDataFolder();
+    if (folder.empty()) return std::nullopt;
+    try {
+        orvane::MakePrivateFolder(folder);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "orvane-cli: the history is not kept: %s\n", error.what());
+        return std::nullopt;
+    }
+    return orvane::HistoryFile(folder / "history");
+}
+#endif
+
+// The command lines: those given with -e; or, typed on a terminal, edited there; or standard
+// input as a stream, byte for byte.
+std::unique_ptr<orvane::LineSource> CommandLines(Options& options, const orvane::Engine& engine) {
+    if (!options.lines.empty()) return std::make_unique<orvane::GivenLines>(std::move(options.lines));
+#ifdef ORVANE_LINE_EDITING
+    std::FILE* shown = ::isatty(fileno(stdin)) ? EditingOutput() : nullptr;
+    if (shown)
+        return std::make_unique<orvane::TerminalEditor>(stdin, shown, orvane::Completer(engine.Table()), UserHistory());
+#else
+    (void)engine;
+#endif
+    return std::make_unique<orvane::StreamLines>(stdin);
+}
+
 // The decimal separator of the C library's locale, as set from the environment.
 std::string LocaleDecimalSeparator() {
     const char* point = std::localeconv()->decimal_point;
@@ -109,12 +153,7 @@ int main(int argc, char** argv) {
     if (!options.quiet) engine.PrintBanner();
 
     bool anyFailed = false;
-    // The command lines: those given with -e, or standard input.
-    std::unique_ptr<orvane::LineSource> input;
-    if (options.lines.empty())
-        input = std::make_unique<orvane::StreamLines>(stdin);
-    else
-        input = std::make_unique<orvane::GivenLines>(std::move(options.lines));
+    std::unique_ptr<orvane::LineSource> input = CommandLines(options, engine);
     std::string line;
     while (!view.terminated()) {
         // Answers wait in the buffer while more lines are at hand, and go out before any wait.

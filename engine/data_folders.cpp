@@ -59,24 +59,6 @@ bool IsReadableFile(const fs::path& path) {
     throw std::runtime_error(what + " " + path.string() + ": " + error.message());
 }
 
-// Creates the folders of `folder` that are missing, from the outermost in. Folders made here
-// hold the user's tables and transcripts, so only the user may enter them.
-void CreateFolders(const fs::path& folder) {
-    std::vector<fs::path> missing;
-    std::error_code error;
-    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, error)); p = p.parent_path()) {
-        missing.push_back(p);
-        if (p == p.parent_path()) break;
-    }
-    for (auto p = missing.rbegin(); p != missing.rend(); ++p) {
-        if (fs::create_directory(*p, error))
-            fs::permissions(*p, fs::perms::owner_all, fs::perm_options::replace, error);
-        if (error) Fail("cannot create the folder", *p, error);
-    }
-    if (!fs::is_directory(folder, error))
-        Fail("cannot use the folder", folder, std::make_error_code(std::errc::not_a_directory));
-}
-
 std::string RandomSuffix() {
     std::random_device random;
     std::uniform_int_distribution<unsigned> digit(0, 35);
@@ -137,9 +119,27 @@ std::string DefaultUnitTable() {
     return TableName;
 }
 
+// Folders made here hold the user's tables, transcripts and history, so only the user may enter
+// them.
+void MakePrivateFolder(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, error)); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto p = missing.rbegin(); p != missing.rend(); ++p) {
+        if (fs::create_directory(*p, error))
+            fs::permissions(*p, fs::perms::owner_all, fs::perm_options::replace, error);
+        if (error) Fail("cannot create the folder", *p, error);
+    }
+    if (!fs::is_directory(folder, error))
+        Fail("cannot use the folder", folder, std::make_error_code(std::errc::not_a_directory));
+}
+
 void PrepareUserFolder(const fs::path& folder, const fs::path& shippedTable) {
     if (folder.empty()) throw std::runtime_error("no home folder is set (HOME or XDG_DATA_HOME)");
-    CreateFolders(folder);
+    MakePrivateFolder(folder);
     const fs::path table = folder / TableName;
     std::error_code error;
     if (fs::exists(fs::symlink_status(table, error))) return;  // the user's own, whatever it is

@@ -28,6 +28,10 @@ std::filesystem::path InstalledDataFolder();
 // the loader reports it as missing.
 std::string DefaultUnitTable();
 
+// Creates `folder` and any missing parents, each private to the user. Throws
+// std::runtime_error naming the folder that could not be made.
+void MakePrivateFolder(const std::filesystem::path& folder);
+
 // Makes `folder` ready to work in: creates it (and missing parents, private to the user) and,
 // when it holds no unit.dat, copies `shippedTable` there. A unit.dat already present is never
 // touched, and a copy is complete or absent. Nothing is copied when `shippedTable` is no

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libedit-dev
   fonts-ipafont-gothic
 )
 for flag in "$@"; do
@@ -18,7 +18,8 @@ for flag in "$@"; do
     # page validators, dpkg-shlibdeps for the package's dependencies, and lintian.
     --window-check)
       packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core)
-      packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian) ;;
+      packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
+      packages+=(tmux) ;;  # orvane-cli on a real terminal
     # The MinGW-w64 cross compiler for Windows builds, and Wine to run them.
     --wine) packages+=(g++-mingw-w64-x86-64-posix wine64) ;;
     *) echo "install-deps.sh: unknown option $flag" >&2; exit 2 ;;

@@ -48,8 +48,8 @@ done
 for page in orvane orvane-cli; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [[ -z "$warnings" ]] || fail "man page $page: $warnings"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^EXIT STATUS" ||
-    fail "man page $page does not render"
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>/dev/null)
+  grep -q "^EXIT STATUS" <<<"$rendered" || fail "man page $page does not render"
 done
 
 # bash completes the options, and file names after -u.

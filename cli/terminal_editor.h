@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/completer.h"
+#include "cli/history_file.h"
+#include "cli/line_sources.h"
+#include "console/command_history.h"
+
+struct editline;
+
+namespace orvane {
+
+// Line editing for orvane-cli on a terminal, through libedit (emacs keys). Up and Down step
+// through the lines entered, with the window's own history rules: the oldest line stays on Up,
+// past the newest Down leaves the line as it is. The history starts with the lines kept in
+// `file` and adds each line entered there too. Tab completes the word before the cursor.
+class TerminalEditor : public LineSource {
+public:
+    // Edits lines typed on `in`, a terminal, showing them on `out`. Without a history file
+    // (no home folder) the history lasts as long as the program.
+    TerminalEditor(std::FILE* in, std::FILE* out, Completer completer, std::optional<HistoryFile> file);
+    ~TerminalEditor() override;
+    TerminalEditor(const TerminalEditor&) = delete;
+    TerminalEditor& operator=(const TerminalEditor&) = delete;
+
+    // The next line entered, without its line feed; the end of input is Ctrl-D on an empty
+    // line. A line over the stream's limit is refused as there.
+    Result Next(std::string& line) override;
+    // A person types one line at a time: the transcript goes out before each.
+    bool LineWaiting() const override { return false; }
+
+private:
+    static unsigned char StepOlder(editline* el, int key);
+    static unsigned char StepNewer(editline* el, int key);
+    static unsigned char CompleteWord(editline* el, int key);
+    static TerminalEditor& Of(editline* el);
+
+    unsigned char Show(const std::string& text);
+    void Remember(const std::string& line);
+
+    editline* el_;
+    std::FILE* out_;
+    Completer completer_;
+    std::optional<HistoryFile> file_;
+    CommandHistory history_;
+};
+
+}  // namespace orvane

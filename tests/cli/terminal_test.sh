@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# orvane-cli on a real terminal: tmux runs it, send-keys types, capture-pane reads the screen.
+# Up and Down step through the lines as the window's history does, Tab completes commands, unit
+# and category names, and the history is there again in the next run.
+# Usage: terminal_test.sh ORVANE_CLI UNIT_DAT
+# Exit status 77 (skipped) when tmux is missing.
+set -euo pipefail
+cli=$(realpath "$1") table=$(realpath "$2")
+command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
+
+work=$(mktemp -d)
+socket="$work/tmux.socket"
+cleanup() {
+  tmux -S "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+fail() { echo "FAIL: $*"; echo "--- screen:"; screen; failed=1; }
+
+export HOME="$work/home" XDG_DATA_HOME="$work/data" LC_ALL=C.UTF-8
+mkdir -p "$HOME"
+screen() { tmux -S "$socket" capture-pane -p -t orvane; }
+prompt_line() { screen | grep '^>' | tail -n1 | sed 's/ *$//'; }
+keys() { tmux -S "$socket" send-keys -t orvane "$@"; }
+# Waits until the screen's last prompt line reads as expected (the terminal redraws on its own;
+# the screen keeps no blanks at the end of a line).
+expect_prompt() {
+  local expected
+  expected=$(sed 's/ *$//' <<<"> $1")
+  for _ in $(seq 50); do [[ "$(prompt_line)" == "$expected" ]] && return 0; sleep 0.1; done
+  fail "the line reads [$(prompt_line)], expected [$expected]"
+}
+expect_screen() {  # expect_screen TEXT: a whole line of the screen
+  for _ in $(seq 50); do grep -qxF -- "$1" <<<"$(screen)" && return 0; sleep 0.1; done
+  fail "the screen lacks [$1]"
+}
+start() {
+  tmux -S "$socket" -f /dev/null new-session -d -s orvane -x 100 -y 40 -c "$work" \
+    "'$cli' -q -u '$table'; echo status=\$?; sleep 60"
+  expect_prompt ""
+}
+
+start
+keys "10 km to m" Enter
+expect_screen "10.0000 km = 10000.0000 m"
+keys "1 ft in" Enter
+expect_screen "1.0000 ft = 12.0000 in"
+expect_prompt ""
+# The window's history: Up gives the newest, then older ones, and stays on the oldest; Down
+# past the newest leaves the line as it is.
+keys Up;   expect_prompt "1 ft in"
+keys Up;   expect_prompt "10 km to m"
+keys Up;   expect_prompt "10 km to m"
+keys Down; expect_prompt "1 ft in"
+keys Down; expect_prompt "1 ft in"
+keys C-u
+# Tab completes a unique name with a space after it, a shared beginning, and lists the rest.
+keys "unit Le" Tab;    expect_prompt "unit Length "
+keys C-u "2 l" Tab;    expect_prompt "2 lb "
+keys C-u "ex" Tab;     expect_prompt "exit "
+keys C-u "1 k" Tab Tab
+expect_prompt "1 k"
+grep -q "^kg  *km *$" <<<"$(screen)" || fail "Tab Tab does not list kg and km"
+keys C-u "3 mi to f" Tab Enter
+expect_screen "3.0000 mi = 15840.0000 ft"
+keys "exit" Enter
+expect_screen "status=0"
+tmux -S "$socket" kill-session -t orvane
+
+# The next run starts with the lines of this one.
+start
+keys Up; expect_prompt "exit"
+keys Up; expect_prompt "3 mi to ft"
+keys C-u "exit" Enter
+expect_screen "status=0"
+[[ "$(stat -c %a "$XDG_DATA_HOME/orvane/history")" == 600 ]] || fail "the history file is open to others"
+tmux -S "$socket" kill-session -t orvane
+
+# With the transcript going to a file, the line being typed shows on standard error: the file
+# holds the transcript alone.
+tmux -S "$socket" -f /dev/null new-session -d -s orvane -x 100 -y 40 -c "$work" \
+  "'$cli' -q -u '$table' > '$work/transcript'; echo status=\$?; sleep 60"
+expect_prompt ""
+keys "10 km m" Enter "exit" Enter
+expect_screen "status=0"
+[[ "$(cat -A "$work/transcript")" == $'10.0000 km = 10000.0000 m$\n$\n$' ]] ||
+  fail "the transcript file holds [$(cat -A "$work/transcript")]"
+
+exit $failed
