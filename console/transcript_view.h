@@ -13,6 +13,12 @@
 
 namespace orvane {
 
+// Why a view of its own rather than Qt's QPlainTextEdit: a transcript grows one line at a time,
+// and appending 100,000 lines one by one took QPlainTextEdit about 5.5 s against about 60 ms for
+// this view (bench/window/transcript_bench, the first line it prints; 2-core machine, Qt 6.4).
+// Once the lines are in, one command's lines cost both well under a millisecond. Measure again
+// before replacing it.
+//
 // The read-only transcript (output): the model's lines, wrapped at the control's width, with a
 // vertical scroll bar. It lays out and draws only what it must, so that it stays quick with
 // hundreds of thousands of lines and with lines of many thousand words:

@@ -9,10 +9,12 @@
 
 namespace orvane {
 
-// Reads and replaces the INI file that keeps the settings on Linux, so that it is either the
-// new file, whole, or the previous one, untouched. QSettings alone does not promise this: in
-// Qt 6.4 a write that fails when its buffer is flushed (a full disk) is not noticed, and the
-// cut-off file is renamed over the old one with no error reported.
+// Replaces an INI file that QSettings reads, so that it is either the new file, whole, or the
+// previous one, untouched. QSettings alone does not promise this: Qt 6.4's QSettings, when a
+// write fails as its buffer is flushed (a full disk, a file size limit), still renames the
+// cut-off file over the old one and reports NoError. settings_store_test's
+// failedSaveLeavesThePreviousFileWhole shows the case: it saves under a file size limit and
+// expects the failure reported and the previous file whole.
 //
 // QSettings only turns values into the file's text and back, in a folder of the update's own;
 // the file itself is read only when it is a regular file, and written by WriteUserFile

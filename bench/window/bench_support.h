@@ -1,7 +1,7 @@
 #pragma once
 
 // What the window benchmarks share: the offscreen platform, a working folder holding a unit
-// table, and waiting (bounded) for a widget to be painted.
+// table, counting paints and waiting (bounded) for a widget to be painted.
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -50,6 +50,16 @@ public:
 private:
     QString previous_;
     QTemporaryDir folder_;
+};
+
+// Counts paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
 };
 
 // Processes events until `painted` says so; false after two seconds without.

@@ -31,16 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Counts paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
-
 QFrame* Panel(QWidget* content) {
     auto* panel = new QFrame;
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -50,7 +40,7 @@ QFrame* Panel(QWidget* content) {
     return panel;
 }
 
-std::unique_ptr<QMainWindow> BareWindow(PaintCounter& counter) {
+std::unique_ptr<QMainWindow> BareWindow(orvane::bench::PaintCounter& counter) {
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle("bare");
     auto* label = new QLabel("_");
@@ -80,7 +70,7 @@ double orvaneSeconds = 0;
 void BM_BareQtWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
-        PaintCounter counter;
+        orvane::bench::PaintCounter counter;
         auto window = BareWindow(counter);
         window->show();
         if (!orvane::bench::ProcessEventsUntil([&] { return counter.paints > 0; }))
@@ -131,7 +121,7 @@ public:
 int RunCold(std::string_view which, const QElapsedTimer& sinceMain) {
     bool painted = false;
     std::unique_ptr<QWidget> window;
-    PaintCounter counter;
+    orvane::bench::PaintCounter counter;
     orvane::bench::NoDesktop desktop;
     std::unique_ptr<orvane::bench::UnitFolder> folder;
     if (which == "bare") {

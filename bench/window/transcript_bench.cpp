@@ -1,9 +1,14 @@
 // The transcript under load: with 100,000 lines already in it, the listing of a category of
 // 100,000 units (one line of 100,000 names), then a conversion; each timed from Enter to the
 // repainted transcript. The aim for the conversion is one frame, 16 ms.
+//
+// First, why the transcript is a view of its own, beside Qt's QPlainTextEdit: 100,000 lines
+// appended one by one (printed at the start), then the lines of one command (a result and the
+// closing empty line) appended to each, timed to the repaint.
 
 #include <benchmark/benchmark.h>
 
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -31,8 +36,10 @@ struct LoadedWindow {
     LoadedWindow() : folder(LargeUnitTable()), form(std::make_unique<orvane::TForm1>(desktop)) {
         form->blinkTimer()->stop();
         form->show();
+        auto start = Clock::now();
         for (int i = 0; i < ManyLines; ++i)
             form->AppendLine("10.0000 km = 10000.0000 m (earlier line " + std::to_string(i) + ")");
+        fillMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         int paints = form->transcript()->paintCount();
         orvane::bench::ProcessEventsUntil([&] { return form->transcript()->paintCount() > paints; });
     }
@@ -50,9 +57,66 @@ struct LoadedWindow {
     orvane::bench::UnitFolder folder;
     orvane::bench::NoDesktop desktop;
     std::unique_ptr<orvane::TForm1> form;
+    double fillMs = 0;  // the ManyLines appends alone
+};
+
+// The stock plain-text widget, read-only and wrapping as the transcript does, holding as many lines.
+struct LoadedPlainTextEdit {
+    LoadedPlainTextEdit() {
+        edit.setReadOnly(true);
+        edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit.viewport()->installEventFilter(&paints);
+        edit.resize(336, 239);
+        edit.show();
+        // Line by line, as a transcript receives its lines.
+        auto start = Clock::now();
+        for (int i = 0; i < ManyLines; ++i)
+            edit.appendPlainText(QStringLiteral("10.0000 km = 10000.0000 m (earlier line %1)").arg(i));
+        fillMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        int before = paints.paints;
+        orvane::bench::ProcessEventsUntil([&] { return paints.paints > before; });
+    }
+
+    double Append(const QString& line) {
+        auto start = Clock::now();
+        int before = paints.paints;
+        edit.appendPlainText(line);
+        edit.appendPlainText(QString());
+        if (!orvane::bench::ProcessEventsUntil([&] { return paints.paints > before; })) return -1;
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    orvane::bench::PaintCounter paints;
+    QPlainTextEdit edit;
+    double fillMs = 0;
 };
 
 LoadedWindow* window = nullptr;
+LoadedPlainTextEdit* plainText = nullptr;
+
+void BM_AppendToTranscriptView(benchmark::State& state) {
+    orvane::TranscriptView& view = *window->form->transcript();
+    for (auto _ : state) {
+        auto start = Clock::now();
+        int paints = view.paintCount();
+        view.appendLine("10.0000 km = 10000.0000 m");
+        view.appendLine("");
+        if (!orvane::bench::ProcessEventsUntil([&] { return view.paintCount() > paints; }))
+            state.SkipWithError("never repainted");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void BM_AppendToPlainTextEdit(benchmark::State& state) {
+    for (auto _ : state) {
+        double seconds = plainText->Append("10.0000 km = 10000.0000 m");
+        if (seconds < 0) state.SkipWithError("never repainted");
+        state.SetIterationTime(seconds);
+    }
+}
+
+BENCHMARK(BM_AppendToTranscriptView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_AppendToPlainTextEdit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void RunTimed(benchmark::State& state, const std::string& line) {
     for (auto _ : state) {
@@ -84,8 +148,13 @@ int main(int argc, char** argv) {
     window = &loaded;
     std::printf("window with %d transcript lines ready in %.0f ms\n", ManyLines,
                 std::chrono::duration<double, std::milli>(Clock::now() - setupStart).count());
+    LoadedPlainTextEdit loadedPlainText;
+    plainText = &loadedPlainText;
+    std::printf("%d lines appended one by one: transcript view %.0f ms, QPlainTextEdit %.0f ms\n", ManyLines,
+                loaded.fillMs, loadedPlainText.fillMs);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    plainText = nullptr;
     window = nullptr;
     return 0;
 }
