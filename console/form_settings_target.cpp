@@ -9,16 +9,23 @@
 #include "console/text_bytes.h"
 #include "console/transcript_view.h"
 #include "console/window_bounds.h"
+#include "console/window_placement.h"
 #include "engine/engine.h"
 
 namespace orvane {
 namespace {
 
-// Stored bounds are used as they stand, within a range far beyond any screen: a value edited
-// into the store by hand must not overflow the window's geometry arithmetic.
-constexpr int BoundsLimit = 1 << 20;
-int Position(int stored) { return std::clamp(stored, -BoundsLimit, BoundsLimit); }
-int Extent(int stored) { return std::clamp(stored, 0, BoundsLimit); }
+// A stored position is used as it stands, within a range far beyond any screen: a value edited
+// into the store by hand must not overflow the window's geometry arithmetic. Whether the window
+// can then be reached is for the restore to ask (CaptionOnScreen).
+constexpr int PositionLimit = 1 << 20;
+int Position(int stored) { return std::clamp(stored, -PositionLimit, PositionLimit); }
+
+// A stored width or height is used within the window's minimum and the whole desktop's: a window
+// larger than every screen together shows nothing more, and its buffer alone can take gigabytes.
+int Extent(int stored, int minimum, int desktop) {
+    return std::max(minimum, std::min(stored, desktop));
+}
 
 }  // namespace
 
@@ -35,10 +42,12 @@ void FormSettingsTarget::ChangeBounds(Change change) {
 }
 
 void FormSettingsTarget::SetFormHeight(int height) {
-    ChangeBounds([height](QRect& bounds) { bounds.setHeight(Extent(height)); });
+    int used = Extent(height, MinimumOuterSize(window_).height(), DesktopSize(AvailableScreenAreas()).height());
+    ChangeBounds([used](QRect& bounds) { bounds.setHeight(used); });
 }
 void FormSettingsTarget::SetFormWidth(int width) {
-    ChangeBounds([width](QRect& bounds) { bounds.setWidth(Extent(width)); });
+    int used = Extent(width, MinimumOuterSize(window_).width(), DesktopSize(AvailableScreenAreas()).width());
+    ChangeBounds([used](QRect& bounds) { bounds.setWidth(used); });
 }
 void FormSettingsTarget::SetFormLeft(int left) {
     ChangeBounds([left](QRect& bounds) { bounds.moveLeft(Position(left)); });
@@ -52,6 +61,9 @@ int FormSettingsTarget::FormWidth() const { return OuterBounds(window_).width();
 int FormSettingsTarget::FormLeft() const { return OuterBounds(window_).left(); }
 int FormSettingsTarget::FormTop() const { return OuterBounds(window_).top(); }
 void FormSettingsTarget::CenterOnScreen() { orvane::CenterOnScreen(window_); }
+bool FormSettingsTarget::CaptionOnScreen() const {
+    return CaptionReachable(OuterBounds(window_), AvailableScreenAreas());
+}
 
 QWidget& FormSettingsTarget::widgetOf(Control control) const {
     if (control == Control::Label1) return label1_;

@@ -33,6 +33,7 @@ public:
     int FormLeft() const override;
     int FormTop() const override;
     void CenterOnScreen() override;
+    bool CaptionOnScreen() const override;
 
     void SetFontName(Control control, const std::string& name) override;
     void SetFontColor(Control control, std::int32_t color) override;

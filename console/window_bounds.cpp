@@ -21,11 +21,15 @@ void SetOuterBounds(QWidget& window, const QRect& outer) {
     window.move(outer.topLeft());
 }
 
+QSize MinimumOuterSize(const QWidget& window) {
+    return window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(DesignedFrame);
+}
+
 void CenterOnScreen(QWidget& window) {
-    QScreen* current = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!current) return;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
     QRect outer = OuterBounds(window);
-    outer.moveCenter(current->availableGeometry().center());
+    outer.moveCenter(primary->availableGeometry().center());
     window.move(outer.topLeft());
 }
 

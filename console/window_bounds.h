@@ -14,7 +14,9 @@ namespace orvane {
 
 QRect OuterBounds(const QWidget& window);
 void SetOuterBounds(QWidget& window, const QRect& outer);
-// Moves the window, size kept, to the middle of the screen it is on (or the primary screen).
+// The smallest outer size that the window's controls fit in.
+QSize MinimumOuterSize(const QWidget& window);
+// Moves the window, size kept, to the middle of the primary screen.
 void CenterOnScreen(QWidget& window);
 
 }  // namespace orvane

@@ -28,8 +28,10 @@ void RestoreBounds(SettingsStore& store, SettingsTarget& form) {
     form.SetFormWidth(store.ReadInteger(SETUP, FORM_WIDTH, designed::FormWidth));
     form.SetFormLeft(store.ReadInteger(SETUP, FORM_LEFT, DefaultFormLeft));
     form.SetFormTop(store.ReadInteger(SETUP, FORM_TOP, DefaultFormTop));
-    // A window at exactly (0, 0) has never been placed: the first start and its defaults.
-    if (form.FormLeft() == 0 && form.FormTop() == 0) form.CenterOnScreen();
+    // A window at exactly (0, 0) has never been placed: the first start and its defaults. One
+    // that nobody could see or move is placed the same way.
+    bool neverPlaced = form.FormLeft() == 0 && form.FormTop() == 0;
+    if (neverPlaced || !form.CaptionOnScreen()) form.CenterOnScreen();
 }
 
 void RestoreLook(SettingsStore& store, SettingsTarget& form, const ControlSettings& names) {

@@ -26,8 +26,11 @@ public:
     virtual int FormWidth() const = 0;
     virtual int FormLeft() const = 0;
     virtual int FormTop() const = 0;
-    // Show the window in the middle of the screen, with its size, when it is first shown.
+    // Show the window in the middle of the primary screen, with its size, when it is first shown.
     virtual void CenterOnScreen() = 0;
+    // Whether the user can reach the window where it is: enough of its caption lies on a screen
+    // to grab it by.
+    virtual bool CaptionOnScreen() const = 0;
 
     // Colours are 32-bit colour values (see color_value.h); sizes are whole points.
     virtual void SetFontName(Control control, const std::string& name) = 0;

@@ -44,6 +44,7 @@ public:
     int FormLeft() const override { return left; }
     int FormTop() const override { return top; }
     void CenterOnScreen() override { centred = true; }
+    bool CaptionOnScreen() const override { return captionOnScreen; }
     void SetFontName(orvane::Control control, const std::string& name) override { looks[control].fontName = name; }
     void SetFontColor(orvane::Control control, std::int32_t color) override { looks[control].fontColor = color; }
     void SetFontSize(orvane::Control control, int points) override { looks[control].fontSize = points; }
@@ -62,6 +63,7 @@ public:
     // The designed window: 344 by 266 at (281, 467).
     int height = 266, width = 344, left = 281, top = 467;
     bool centred = false;
+    bool captionOnScreen = true;  // as the window would answer for the bounds it was given
     std::map<orvane::Control, Look> looks{{orvane::Control::Label1, {}}, {orvane::Control::output, {}}};
     orvane::UnitPair shownPair;  // "TBD" for both, raised
     bool lowered = false;

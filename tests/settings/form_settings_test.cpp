@@ -110,8 +110,8 @@ private slots:
     void cleanup();
 
     void firstStartUsesEveryDefault();
-    void positionOfZeroZeroCentres_data();
-    void positionOfZeroZeroCentres();
+    void positionIsUsedOrCentred_data();
+    void positionIsUsedOrCentred();
     void restoresEverySetting();
     void restoresThePairByName_data();
     void restoresThePairByName();
@@ -185,25 +185,29 @@ void FormSettingsTest::firstStartUsesEveryDefault() {
     QVERIFY(form_->lines.empty());
 }
 
-void FormSettingsTest::positionOfZeroZeroCentres_data() {
+void FormSettingsTest::positionIsUsedOrCentred_data() {
     QTest::addColumn<QString>("storedLeft");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("onScreen");
     QTest::addColumn<bool>("centred");
-    QTest::newRow("0, 0") << "0" << 0 << 0 << true;
-    QTest::newRow("0, 50") << "0" << 0 << 50 << false;
-    QTest::newRow("50, 0") << "50" << 50 << 0 << false;
-    QTest::newRow("left of the screen") << "-8" << -8 << 0 << false;
-    QTest::newRow("unreadable, so 0, 0") << "x" << 0 << 0 << true;
+    QTest::newRow("0, 0") << "0" << 0 << 0 << true << true;
+    QTest::newRow("0, 50") << "0" << 0 << 50 << true << false;
+    QTest::newRow("50, 0") << "50" << 50 << 0 << true << false;
+    QTest::newRow("left of the screen") << "-8" << -8 << 0 << true << false;
+    QTest::newRow("unreadable, so 0, 0") << "x" << 0 << 0 << true << true;
+    QTest::newRow("caption on no screen") << "5000" << 5000 << 3000 << false << true;
 }
 
-void FormSettingsTest::positionOfZeroZeroCentres() {
+void FormSettingsTest::positionIsUsedOrCentred() {
     QFETCH(QString, storedLeft);
     QFETCH(int, left);
     QFETCH(int, top);
+    QFETCH(bool, onScreen);
     QFETCH(bool, centred);
     WriteSettings(
         {{"FORM_HEIGHT", "300"}, {"FORM_WIDTH", "400"}, {"FORM_LEFT", storedLeft}, {"FORM_TOP", QString::number(top)}});
+    form_->captionOnScreen = onScreen;
     Restore();
     QCOMPARE(form_->centred, centred);
     QCOMPARE(form_->left, left);

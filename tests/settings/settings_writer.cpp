@@ -30,6 +30,7 @@ public:
     int FormLeft() const override { return mark_; }
     int FormTop() const override { return mark_; }
     void CenterOnScreen() override {}
+    bool CaptionOnScreen() const override { return true; }
     void SetFontName(orvane::Control, const std::string&) override {}
     void SetFontColor(orvane::Control, std::int32_t) override {}
     void SetFontSize(orvane::Control, int) override {}

@@ -31,7 +31,6 @@ private slots:
     void oneRunLeavesItsStateForTheNext();
     void storedPositionOfZeroZeroCentres();
     void boundsStayTheSameFromRunToRun();
-    void extremeStoredBoundsStayWithinReach();
     void unreadableValueEndsTheRestore();
     void unwritableStoreIsShownAndTheWindowStillCloses();
     void fifosInPlaceOfTheFilesDoNotHoldUpTheStart();
@@ -150,16 +149,6 @@ void FormSettingsTest::boundsStayTheSameFromRunToRun() {
     QSettings stored(SettingsFile(), QSettings::IniFormat);
     QCOMPARE(stored.value("SETUP/FORM_WIDTH").toString(), "344");
     QCOMPARE(stored.value("SETUP/FORM_HEIGHT").toString(), "266");
-}
-
-void FormSettingsTest::extremeStoredBoundsStayWithinReach() {
-    WriteSettings("[SETUP]\nFORM_HEIGHT=2147483647\nFORM_WIDTH=-2147483648\nFORM_LEFT=-2147483648\nFORM_TOP=99\n");
-    Start();
-    QRect bounds = form_->windowBounds();
-    QVERIFY2(bounds.left() >= -(1 << 20) && bounds.height() <= (1 << 20) && bounds.width() >= 0,
-             qPrintable(QString("%1,%2 %3x%4").arg(bounds.left()).arg(bounds.top()).arg(bounds.width()).arg(bounds.height())));
-    QCOMPARE(bounds.top(), 99);
-    QVERIFY(desktop_.errors.empty());
 }
 
 // A value QSettings gives back as a list is no text: the restore stops there, before the banner.
