@@ -1,7 +1,8 @@
 #pragma once
 
 // What the window benchmarks share: the offscreen platform, a working folder holding a unit
-// table, counting paints and waiting (bounded) for a widget to be painted.
+// table, counting paints, waiting (bounded) for a widget to be painted, and the processor time
+// of this thread.
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,6 +72,14 @@ inline bool ProcessEventsUntil(const std::function<bool()>& painted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// Seconds of processor time this thread has used: what a step costs the window's thread, which
+// other programs on a busy machine do not inflate as they do the elapsed time.
+inline double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 }  // namespace orvane::bench

@@ -1,6 +1,7 @@
-// The transcript under load: with 100,000 lines already in it, the listing of a category of
-// 100,000 units (one line of 100,000 names), then a conversion; each timed from Enter to the
-// repainted transcript. The aim for the conversion is one frame, 16 ms.
+// The transcript under load: with 100,000 lines already in it, a thousand lines appended at once
+// (the processor time per line), the listing of a category of 100,000 units (one line of 100,000
+// names), then a conversion; each timed from the first line or Enter to the repainted transcript.
+// The aim for the conversion is one frame, 16 ms.
 //
 // First, why the transcript is a view of its own, beside Qt's QPlainTextEdit: 100,000 lines
 // appended one by one (printed at the start), then the lines of one command (a result and the
@@ -127,6 +128,27 @@ void RunTimed(benchmark::State& state, const std::string& line) {
     state.counters["lines"] = double(window->form->transcript()->model().size());
 }
 
+// A thousand lines as one command would print them, until repainted; the time is the processor
+// time of this thread per line ("wall_us": the elapsed time per line).
+void BM_AppendedLine(benchmark::State& state) {
+    constexpr int Lines = 1000;
+    orvane::TForm1& form = *window->form;
+    double wallUs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        double threadStart = orvane::bench::ThreadSeconds();
+        int paints = form.transcript()->paintCount();
+        for (int i = 0; i < Lines; ++i)
+            form.AppendLine("10.0000 km = 10000.0000 m (appended line " + std::to_string(i) + ")");
+        if (!orvane::bench::ProcessEventsUntil([&] { return form.transcript()->paintCount() > paints; }))
+            state.SkipWithError("never repainted");
+        state.SetIterationTime((orvane::bench::ThreadSeconds() - threadStart) / Lines);
+        wallUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count() / Lines;
+    }
+    state.counters["lines"] = double(form.transcript()->model().size());
+    state.counters["wall_us"] = benchmark::Counter(wallUs, benchmark::Counter::kAvgIterations);
+}
+
 void BM_ListingOf100000Units(benchmark::State& state) {
     RunTimed(state, "unit Big");
 }
@@ -134,6 +156,7 @@ void BM_ConversionAfterTheListing(benchmark::State& state) {
     RunTimed(state, "10 km to m");
 }
 
+BENCHMARK(BM_AppendedLine)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(BM_ListingOf100000Units)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConversionAfterTheListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
