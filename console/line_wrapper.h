@@ -18,13 +18,15 @@ public:
     explicit LineWrapper(const QFont& font);
 
     // Indexes into `text` of the first character of each row; the first is always 0.
-    std::vector<int> RowStarts(const QString& text, qreal width);
+    // Both also give, when asked, the text's width on one row with the spaces at its end left
+    // out: at any width at least that wide the text takes one row.
+    std::vector<int> RowStarts(const QString& text, qreal width, qreal* oneRowWidth = nullptr);
     // The number of rows, at least 1 (an empty line takes a row).
-    int RowCount(const QString& text, qreal width);
+    int RowCount(const QString& text, qreal width, qreal* oneRowWidth = nullptr);
 
 private:
     template <class OnRow>
-    void Wrap(const QString& text, qreal width, OnRow onRow);
+    qreal Wrap(const QString& text, qreal width, OnRow onRow);
     qreal Advance(const QString& text, int index);
 
     QFontMetricsF metrics_;

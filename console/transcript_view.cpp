@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace orvane {
@@ -15,11 +16,15 @@ constexpr int Margin = 2;
 // Lines at least this long keep their wrapped rows between repaints.
 constexpr int LongLine = 2048;
 constexpr std::size_t MaxLongLinesKept = 8;
+// Wrapping in idle time gives the event loop back after this long.
+constexpr auto IdleSlice = std::chrono::microseconds(500);
 
 }  // namespace
 
 TranscriptView::TranscriptView(QWidget* parent)
-    : QAbstractScrollArea(parent), wrapper_(std::make_unique<LineWrapper>(font())) {
+    : QAbstractScrollArea(parent),
+      wrapper_(std::make_unique<LineWrapper>(font())),
+      rows_([this](std::size_t index) { return countRows(index); }) {
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
     verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
@@ -27,7 +32,10 @@ TranscriptView::TranscriptView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    rows_.SetWidth(wrapWidth());
+    idleWrap_.setInterval(0);
+    connect(&idleWrap_, &QTimer::timeout, this, &TranscriptView::wrapInIdleTime);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TranscriptView::scrolled);
 }
 
 TranscriptView::~TranscriptView() = default;
@@ -39,9 +47,10 @@ void TranscriptView::appendLine(std::string line) {
 
 void TranscriptView::clear() {
     model_.Clear();
-    rowsThrough_.clear();
+    rows_.Clear();
     longLines_.clear();
-    updateScrollRange(true);
+    idleWrap_.stop();
+    moveTo({});
     viewport()->update();
 }
 
@@ -57,7 +66,7 @@ void TranscriptView::setBackgroundColor(const QColor& color) {
 
 std::int64_t TranscriptView::rowCount() {
     layOutPendingLines();
-    return rowsThrough_.empty() ? 0 : rowsThrough_.back();
+    return rows_.rowCount();
 }
 
 std::int64_t TranscriptView::topRow() {
@@ -77,35 +86,92 @@ void TranscriptView::requestLayout() {
 
 void TranscriptView::layOutPendingLines() {
     layoutRequested_ = false;
-    if (rowsThrough_.size() == model_.size()) return;
-    rowsThrough_.reserve(model_.size());
-    std::int64_t total = rowsThrough_.empty() ? 0 : rowsThrough_.back();
-    for (std::size_t i = rowsThrough_.size(); i < model_.size(); ++i) rowsThrough_.push_back(total += countRows(i));
-    updateScrollRange(true);
+    if (rows_.lineCount() == model_.size()) return;
+    followWidth();
+    for (std::size_t i = rows_.lineCount(); i < model_.size(); ++i) {
+        qreal oneRowWidth = 0;
+        int rows = countRows(i, &oneRowWidth);
+        rows_.Append(oneRowWidth, rows);
+    }
+    moveTo({});
     viewport()->update();
 }
 
 void TranscriptView::layOutAll() {
-    rowsThrough_.clear();
+    rows_.Clear();
     longLines_.clear();
+    idleWrap_.stop();
     layOutPendingLines();
 }
 
-void TranscriptView::updateScrollRange(bool showNewest) {
-    std::int64_t rows = rowsThrough_.empty() ? 0 : rowsThrough_.back();
-    std::int64_t maximum = std::max<std::int64_t>(0, rows - visibleRowCount());
-    QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, static_cast<int>(std::min<std::int64_t>(maximum, std::numeric_limits<int>::max())));
-    bar->setPageStep(visibleRowCount());
-    bar->setSingleStep(1);
-    if (showNewest) bar->setValue(bar->maximum());
+// A new width: the rows of every line are estimated at once and wrapped exactly later.
+void TranscriptView::followWidth() {
+    if (rows_.width() == wrapWidth()) return;
+    rows_.SetWidth(wrapWidth());
+    longLines_.clear();
+    if (rows_.exact())
+        idleWrap_.stop();
+    else
+        idleWrap_.start();
 }
 
-int TranscriptView::countRows(std::size_t index) {
+void TranscriptView::wrapInIdleTime() {
+    Position kept = position();
+    if (rows_.RefineUntil(std::chrono::steady_clock::now() + IdleSlice)) idleWrap_.stop();
+    moveTo(kept);
+}
+
+// The user moved the scroll bar: the rows it now shows are wrapped before they are drawn.
+void TranscriptView::scrolled() {
+    if (moving_) return;
+    QScrollBar* bar = verticalScrollBar();
+    std::int64_t value = bar->value();
+    bool atEnd = value >= bar->maximum();
+    if (!atEnd) {
+        rows_.RefineRows(value, visibleRowCount());
+        atEnd = value >= rows_.rowCount() - visibleRowCount();
+    }
+    moveTo(atEnd ? Position{} : Position{false, rows_.PlaceOf(value)});
+    viewport()->update();
+}
+
+TranscriptView::Position TranscriptView::position() const {
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->value() >= bar->maximum()) return {};
+    return {false, rows_.PlaceOf(bar->value())};
+}
+
+// Wraps the lines shown from `position` and sets the scroll bar to the rows as now counted.
+void TranscriptView::moveTo(const Position& position) {
+    std::int64_t page = visibleRowCount();
+    std::int64_t top = 0;
+    bool atEnd = position.atEnd || position.top.line >= rows_.lineCount();
+    if (atEnd) {
+        rows_.RefineLastRows(page);
+    } else {
+        rows_.RefineBlockOf(position.top.line);
+        std::int64_t rowInLine = std::min(position.top.row, rows_.RowsOf(position.top.line) - 1);
+        top = rows_.RowsBefore(position.top.line) + rowInLine;
+        rows_.RefineRows(top, page);
+    }
+    std::int64_t maximum = std::max<std::int64_t>(0, rows_.rowCount() - page);
+    int barMaximum = static_cast<int>(std::min<std::int64_t>(maximum, std::numeric_limits<int>::max()));
+    QScrollBar* bar = verticalScrollBar();
+    moving_ = true;
+    bar->setRange(0, barMaximum);
+    bar->setPageStep(static_cast<int>(page));
+    bar->setSingleStep(1);
+    bar->setValue(atEnd ? barMaximum : static_cast<int>(std::min<std::int64_t>(top, barMaximum)));
+    moving_ = false;
+}
+
+int TranscriptView::countRows(std::size_t index, qreal* oneRowWidth) {
     const std::string& bytes = model_.line(index);
-    if (bytes.size() < LongLine) return wrapper_->RowCount(QString::fromLocal8Bit(bytes), wrapWidth());
+    if (bytes.size() < LongLine) return wrapper_->RowCount(QString::fromLocal8Bit(bytes), rows_.width(), oneRowWidth);
     WrappedLine scratch;
-    return static_cast<int>(wrapped(index, scratch).rowStarts.size());
+    const WrappedLine& line = wrapped(index, scratch);
+    if (oneRowWidth) *oneRowWidth = line.oneRowWidth;
+    return static_cast<int>(line.rowStarts.size());
 }
 
 const TranscriptView::WrappedLine& TranscriptView::wrapped(std::size_t index, WrappedLine& scratch) {
@@ -113,7 +179,7 @@ const TranscriptView::WrappedLine& TranscriptView::wrapped(std::size_t index, Wr
     if (kept != longLines_.end()) return kept->second;
     const std::string& bytes = model_.line(index);
     scratch.text = QString::fromLocal8Bit(bytes);
-    scratch.rowStarts = wrapper_->RowStarts(scratch.text, wrapWidth());
+    scratch.rowStarts = wrapper_->RowStarts(scratch.text, rows_.width(), &scratch.oneRowWidth);
     if (bytes.size() < LongLine) return scratch;
     if (longLines_.size() >= MaxLongLinesKept) longLines_.clear();
     return longLines_[index] = std::move(scratch);
@@ -134,21 +200,18 @@ void TranscriptView::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), backgroundColor_);
     painter.setPen(textColor_);
     painter.setFont(font());
-    std::int64_t top = verticalScrollBar()->value();
-    auto first = std::upper_bound(rowsThrough_.begin(), rowsThrough_.end(), top);
-    std::size_t index = static_cast<std::size_t>(first - rowsThrough_.begin());
-    int rowInLine = static_cast<int>(top - (index == 0 ? 0 : rowsThrough_[index - 1]));
+    TranscriptRows::Place top = rows_.PlaceOf(verticalScrollBar()->value());
     int y = Margin;
-    for (; index < model_.size() && y < viewport()->height(); ++index, rowInLine = 0) {
+    for (std::size_t index = top.line; index < model_.size() && y < viewport()->height(); ++index) {
         WrappedLine scratch;
-        drawLine(painter, wrapped(index, scratch), rowInLine, y);
+        drawLine(painter, wrapped(index, scratch), index == top.line ? top.row : 0, y);
     }
 }
 
-void TranscriptView::drawLine(QPainter& painter, const WrappedLine& line, int firstRow, int& y) {
+void TranscriptView::drawLine(QPainter& painter, const WrappedLine& line, std::int64_t firstRow, int& y) {
     int ascent = fontMetrics().ascent();
-    int rows = static_cast<int>(line.rowStarts.size());
-    for (int row = firstRow; row < rows && y < viewport()->height(); ++row, y += rowHeight()) {
+    std::int64_t rows = static_cast<std::int64_t>(line.rowStarts.size());
+    for (std::int64_t row = firstRow; row < rows && y < viewport()->height(); ++row, y += rowHeight()) {
         int start = line.rowStarts[row];
         int end = row + 1 < rows ? line.rowStarts[row + 1] : static_cast<int>(line.text.size());
         painter.drawText(QPointF(Margin, y + ascent), line.text.mid(start, end - start));
@@ -157,15 +220,14 @@ void TranscriptView::drawLine(QPainter& painter, const WrappedLine& line, int fi
 
 void TranscriptView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    QScrollBar* bar = verticalScrollBar();
-    bool atNewest = bar->value() == bar->maximum();
-    if (event->oldSize().width() == event->size().width()) return updateScrollRange(atNewest);
-    // A new width wraps every line anew; the line at the top stays at the top.
-    auto top = std::upper_bound(rowsThrough_.begin(), rowsThrough_.end(), std::int64_t{bar->value()});
-    std::size_t topLine = static_cast<std::size_t>(top - rowsThrough_.begin());
-    layOutAll();
-    if (!atNewest && topLine > 0 && topLine <= rowsThrough_.size())
-        bar->setValue(static_cast<int>(std::min<std::int64_t>(rowsThrough_[topLine - 1], bar->maximum())));
+    // The newest line stays at the bottom if it was there; otherwise the top line stays at the top,
+    // from its first row when the rows are new.
+    Position kept = position();
+    if (rows_.width() != wrapWidth()) {
+        kept.top.row = 0;
+        followWidth();
+    }
+    moveTo(kept);
 }
 
 void TranscriptView::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "console/line_wrapper.h"
 #include "console/transcript_model.h"
+#include "console/transcript_rows.h"
 
 namespace orvane {
 
@@ -21,12 +23,16 @@ namespace orvane {
 //
 // The read-only transcript (output): the model's lines, wrapped at the control's width, with a
 // vertical scroll bar. It lays out and draws only what it must, so that it stays quick with
-// hundreds of thousands of lines and with lines of many thousand words:
+// a million lines and with lines of many thousand words:
 //   - appending stores the line and asks for one layout pass, which runs once the current
 //     handler has returned: a command's lines are laid out together and drawn with one repaint;
-//   - the layout keeps only the number of rows of each line (and a running total), so
-//     scrolling is measured in rows; the rows themselves are found again when a line is drawn,
-//     and kept for long lines;
+//   - the layout keeps only the number of rows of each line (TranscriptRows), so scrolling is
+//     measured in rows; the rows themselves are found again when a line is drawn, and kept for
+//     long lines;
+//   - a new width wraps at once only the lines on screen; the scroll bar counts the others by
+//     estimate until they are wrapped in idle time, a slice at a time. The lines on screen keep
+//     their place meanwhile: the newest stays at the bottom when it was shown, otherwise the top
+//     line stays at the top. What is drawn is always wrapped exactly;
 //   - after every append the view scrolls to show the newest line.
 // It never takes the keyboard focus; a mouse press in it is reported by mousePressed().
 class TranscriptView : public QAbstractScrollArea {
@@ -49,6 +55,8 @@ public:
     std::int64_t rowCount();
     std::int64_t topRow();
     int visibleRowCount() const;
+    // Whether lines are still to be wrapped in idle time after a change of width.
+    bool wrappingInIdleTime() const { return idleWrap_.isActive(); }
     // How many times the lines have been drawn.
     int paintCount() const { return paintCount_; }
 
@@ -63,28 +71,42 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Moving the scroll bar repaints through scrolled(), which knows when nothing shown moved.
+    void scrollContentsBy(int, int) override {}
 
 private:
     struct WrappedLine {
         QString text;
         std::vector<int> rowStarts;
+        qreal oneRowWidth = 0;
+    };
+    // Where the view stands: at the end (the newest line at the bottom) or at a top row.
+    struct Position {
+        bool atEnd = true;
+        TranscriptRows::Place top;
     };
 
     void requestLayout();
     void layOutPendingLines();
     void layOutAll();
-    void updateScrollRange(bool showNewest);
+    void followWidth();
+    void wrapInIdleTime();
+    void scrolled();
+    Position position() const;
+    void moveTo(const Position& position);
     const WrappedLine& wrapped(std::size_t index, WrappedLine& scratch);
-    int countRows(std::size_t index);
+    int countRows(std::size_t index, qreal* oneRowWidth = nullptr);
     qreal wrapWidth() const;
     int rowHeight() const;
-    void drawLine(QPainter& painter, const WrappedLine& line, int firstRow, int& y);
+    void drawLine(QPainter& painter, const WrappedLine& line, std::int64_t firstRow, int& y);
 
     TranscriptModel model_;
     std::unique_ptr<LineWrapper> wrapper_;
-    std::vector<std::int64_t> rowsThrough_;  // rows of lines 0..i together
+    TranscriptRows rows_;
     std::unordered_map<std::size_t, WrappedLine> longLines_;
+    QTimer idleWrap_;
     bool layoutRequested_ = false;
+    bool moving_ = false;  // the layout, not the user, is setting the scroll bar
     QColor textColor_ = Qt::white;
     QColor backgroundColor_ = Qt::black;
     int paintCount_ = 0;

@@ -1,5 +1,5 @@
 // The transcript: word wrap, the byte lines it keeps, scrolling to the newest line, one repaint
-// per command, and a mouse press that never takes the focus.
+// per command, resizing a long transcript, and a mouse press that never takes the focus.
 
 #include <QFontMetricsF>
 #include <QScrollBar>
@@ -24,6 +24,8 @@ private slots:
     void clearLeavesNoLine();
     void longLineWrapsAndRewrapsOnResize();
     void keepsTheTopLineWhenTheWidthChanges();
+    void resizeDrawsExactRowsAndSettlesToTheFullWrap_data();
+    void resizeDrawsExactRowsAndSettlesToTheFullWrap();
     void mousePressIsReportedWithoutTakingTheFocus();
 
 private:
@@ -142,6 +144,74 @@ void TranscriptViewTest::keepsTheTopLineWhenTheWidthChanges() {
     view.resize(800, 100);
     QCoreApplication::processEvents();
     QCOMPARE(view.topRow(), 10);  // line 10, which now takes one row
+}
+
+namespace {
+
+// Lines of one to about twenty words, so that at a narrow width they take from one to many rows.
+std::vector<std::string> VariedLines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        std::string line = "line " + std::to_string(i);
+        for (int word = 0; word < i * 7 % 23; ++word) line += " conversion";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The rows of lines [0, end) wrapped one by one at the view's present width.
+std::int64_t RowsWrappedOneByOne(const TranscriptView& view, const std::vector<std::string>& lines, std::size_t end) {
+    LineWrapper wrapper(view.font());
+    qreal width = view.viewport()->width() - 4;
+    std::int64_t rows = 0;
+    for (std::size_t i = 0; i < end; ++i) rows += wrapper.RowCount(QString::fromStdString(lines[i]), width);
+    return rows;
+}
+
+}  // namespace
+
+// widths: the first the view starts at, then the resizes one after the other. topLine: the line
+// at the top before the resizes (-1: at the end). scrollTo: where the user moves the scroll bar
+// after the resizes, before the lines are wrapped (-1: not moved).
+void TranscriptViewTest::resizeDrawsExactRowsAndSettlesToTheFullWrap_data() {
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("topLine");
+    QTest::addColumn<int>("scrollTo");
+    QTest::newRow("narrower, at the end") << QList<int>{400, 250} << -1 << -1;
+    QTest::newRow("dragged narrower step by step, at the end") << QList<int>{400, 330, 290, 260, 230} << -1 << -1;
+    QTest::newRow("wider, a middle line at the top") << QList<int>{200, 300} << 1200 << -1;
+    QTest::newRow("narrower, a line of the last block at the top") << QList<int>{400, 250} << 2990 << -1;
+    QTest::newRow("narrower, then scrolled to rows not yet wrapped") << QList<int>{400, 250} << -1 << 4000;
+}
+
+void TranscriptViewTest::resizeDrawsExactRowsAndSettlesToTheFullWrap() {
+    QFETCH(QList<int>, widths);
+    QFETCH(int, topLine);
+    QFETCH(int, scrollTo);
+    constexpr int Height = 200;
+    const std::vector<std::string> lines = VariedLines(3000);
+    TranscriptView view;
+    ShowView(view, widths.front(), Height);
+    for (const std::string& line : lines) view.appendLine(line);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = view.verticalScrollBar();
+    if (topLine >= 0) bar->setValue(int(RowsWrappedOneByOne(view, lines, topLine)));
+    for (int width : widths.mid(1)) view.resize(width, Height);
+    QVERIFY2(view.wrappingInIdleTime(), "the lines off the screen are to be wrapped later");
+    if (scrollTo >= 0) {
+        bar->setValue(scrollTo);
+        QCOMPARE(bar->value(), scrollTo);  // the bar stays where the user put it
+    }
+    QImage drawnEarly = view.viewport()->grab().toImage();
+
+    QTRY_VERIFY(!view.wrappingInIdleTime());
+    std::int64_t rows = RowsWrappedOneByOne(view, lines, lines.size());
+    QCOMPARE(view.rowCount(), rows);
+    QCOMPARE(bar->maximum(), rows - view.visibleRowCount());
+    if (topLine >= 0) QCOMPARE(view.topRow(), RowsWrappedOneByOne(view, lines, topLine));
+    if (topLine < 0 && scrollTo < 0) QCOMPARE(bar->value(), bar->maximum());
+    // The same rows in the same place as once every line is wrapped.
+    QCOMPARE(view.viewport()->grab().toImage(), drawnEarly);
 }
 
 void TranscriptViewTest::mousePressIsReportedWithoutTakingTheFocus() {
