@@ -3,8 +3,10 @@
 // 60 Hz frame left to the event loop before the next step. Short lines that wrap at some of the
 // widths and fit at others. Run at 100,000 and 1,000,000 lines; the aim is under a frame
 // (16 ms) at 1,000,000 lines and under 5 ms at 100,000.
-// The time reported is the processor time of the window's thread for the step; "wall_ms" is the
-// elapsed time beside it.
+// Then the time from one step to a scroll bar that counts every row exactly, once the lines are
+// wrapped in idle time (widths at which every line wraps).
+// The times reported are the processor time of the window's thread; "wall_ms" is the elapsed
+// time beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,8 @@ constexpr int NarrowWidth = 260;
 constexpr int WideWidth = 460;
 constexpr int WidthStep = 7;
 constexpr int Height = 400;
+// Two widths at which every line of the transcript wraps.
+constexpr int WrappingWidths[] = {270, 290};
 
 // Events, one pass at a time, until the transcript has been painted again (false after two
 // seconds). One pass, so that what the event loop does after the paint is not counted.
@@ -76,6 +80,21 @@ struct ResizedWindow {
         return times;
     }
 
+    // A step to a width at which every line wraps, until all are wrapped.
+    StepTimes Settle() {
+        width = width == WrappingWidths[0] ? WrappingWidths[1] : WrappingWidths[0];
+        auto start = Clock::now();
+        double threadStart = orvane::bench::ThreadSeconds();
+        form->resize(width, Height);
+        QDeadlineTimer deadline(60'000);
+        while (transcript().wrappingInIdleTime()) {
+            if (deadline.hasExpired()) return {};
+            QCoreApplication::processEvents();
+        }
+        return {orvane::bench::ThreadSeconds() - threadStart,
+                std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+
     orvane::bench::UnitFolder folder;
     orvane::bench::NoDesktop desktop;
     std::unique_ptr<orvane::TForm1> form;
@@ -85,12 +104,12 @@ struct ResizedWindow {
 
 ResizedWindow* window = nullptr;
 
-void BM_ResizeStep(benchmark::State& state) {
+void Run(benchmark::State& state, StepTimes (ResizedWindow::*step)()) {
     window->GrowTo(std::size_t(state.range(0)));
     double wallMs = 0;
     for (auto _ : state) {
-        StepTimes times = window->Step();
-        if (times.thread < 0) state.SkipWithError("never repainted");
+        StepTimes times = (window->*step)();
+        if (times.thread < 0) state.SkipWithError("never finished");
         state.SetIterationTime(times.thread);
         wallMs += times.wall * 1e3;
     }
@@ -98,14 +117,23 @@ void BM_ResizeStep(benchmark::State& state) {
     state.counters["wall_ms"] = benchmark::Counter(wallMs, benchmark::Counter::kAvgIterations);
 }
 
+void BM_ResizeStep(benchmark::State& state) {
+    Run(state, &ResizedWindow::Step);
+}
+void BM_WrappedAfterResize(benchmark::State& state) {
+    Run(state, &ResizedWindow::Settle);
+}
+
+// In this order: the transcript only grows.
+BENCHMARK(BM_ResizeStep)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(3);
+BENCHMARK(BM_WrappedAfterResize)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ResizeStep)
-    ->Arg(100'000)
     ->Arg(1'000'000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(false);
+    ->Repetitions(3);
+BENCHMARK(BM_WrappedAfterResize)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
