@@ -147,12 +147,17 @@ TEST_F(EngineHarness, RestoredHoldWithoutAPair) {
     EXPECT_EQ(PanelPair(), "km/m");
 }
 
-TEST_F(EngineHarness, RestoredPairOfTwoCategoriesCannotBeReleased) {
+// A held pair converts every bare value, so one of two categories (from a hand-edited settings
+// file or a changed table) is not installed: 5 km must never come out as 5000 kg.
+TEST_F(EngineHarness, RestoredHeldPairOfTwoCategoriesIsNotInstalled) {
     engine.RestoreState(true, UnitPair{"km", "kg"});
-    EXPECT_EQ(Run("hold"), (Lines{"unit1 [] is Length", "unit2 [] is Mass", "Hold mode is not changed.", ""}));
     EXPECT_TRUE(engine.HoldMode());
-    EXPECT_EQ(PanelPair(), "km/kg");
+    EXPECT_EQ(PairNames(), "none/none");
+    EXPECT_EQ(PanelPair(), "TBD/TBD");
     EXPECT_TRUE(PanelsLowered());
+    EXPECT_EQ(Run("5"), (Lines{"Hold unit is not defined.", ""}));
+    EXPECT_EQ(Run("hold"), (Lines{"Hold unit is not defined.", "Hold mode is not changed.", ""}));
+    EXPECT_TRUE(engine.HoldMode());
 }
 
 TEST_F(EngineHarness, RestoreTakesTheLaterOfTwoRecordsWithOneName) {
