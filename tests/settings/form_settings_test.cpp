@@ -296,7 +296,8 @@ void FormSettingsTest::restoresThePairByName() {
 }
 
 void FormSettingsTest::nameFoundTwiceTakesTheLaterRecord() {
-    WriteSettings({{"HOLD", "1"}, {"UNIT1", "km"}, {"UNIT2", "m"}});
+    // Hold mode off: a held pair must share a category, and the later km is of another one.
+    WriteSettings({{"HOLD", "0"}, {"UNIT1", "km"}, {"UNIT2", "m"}});
     Restore();
     QVERIFY(form_->engine.CurUnit1());
     QCOMPARE(Text(std::string(form_->engine.CurUnit1()->category)), "Road");
