@@ -229,8 +229,9 @@ void Engine::RestoreState(bool hold, const std::optional<UnitPair>& pair) {
     curUnit1_ = table_.FindUnitByName(pair->from);
     curUnit2_ = table_.FindUnitByName(pair->to);
     // A held pair converts every bare value, so it must be a pair that converts: one of two
-    // categories (only a hand-edited settings file or a changed table gives one) is dropped.
-    if (holdMode_ && curUnit1_ && curUnit2_ && curUnit1_->category != curUnit2_->category) {
+    // categories (only a hand-edited settings file or a changed table gives one) is dropped,
+    // also with hold mode off, where "hold" would hold it as it is.
+    if (curUnit1_ && curUnit2_ && curUnit1_->category != curUnit2_->category) {
         curUnit1_ = curUnit2_ = nullptr;
     }
     ShowPair();

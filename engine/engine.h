@@ -56,7 +56,7 @@ public:
     // What the settings restore brings back; prints nothing. Hold mode is taken at once, so a
     // restore that fails before the pair is read keeps it. The pair, once both names are read,
     // is looked up in the table (the last record of each name) and shown, or "TBD" when a name
-    // is not found, with the look of hold mode.
+    // is not found or the two are of two categories, with the look of hold mode.
     void RestoreState(bool hold, const std::optional<UnitPair>& pair = std::nullopt);
 
     const UnitTable& Table() const { return table_; }

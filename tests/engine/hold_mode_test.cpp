@@ -147,18 +147,26 @@ TEST_F(EngineHarness, RestoredHoldWithoutAPair) {
     EXPECT_EQ(PanelPair(), "km/m");
 }
 
-// A held pair converts every bare value, so one of two categories (from a hand-edited settings
-// file or a changed table) is not installed: 5 km must never come out as 5000 kg.
-TEST_F(EngineHarness, RestoredHeldPairOfTwoCategoriesIsNotInstalled) {
-    engine.RestoreState(true, UnitPair{"km", "kg"});
-    EXPECT_TRUE(engine.HoldMode());
+// A pair of two categories comes only from a hand-edited settings file or a changed table, and
+// is not installed: 5 km must never come out as 5000 kg, neither at once (held) nor after "hold"
+// (stored with hold mode off).
+class RestoredPairOfTwoCategories : public EngineHarness, public testing::WithParamInterface<bool> {};
+
+TEST_P(RestoredPairOfTwoCategories, IsNotInstalled) {
+    bool hold = GetParam();
+    engine.RestoreState(hold, UnitPair{"km", "kg"});
+    EXPECT_EQ(engine.HoldMode(), hold);
     EXPECT_EQ(PairNames(), "none/none");
     EXPECT_EQ(PanelPair(), "TBD/TBD");
-    EXPECT_TRUE(PanelsLowered());
-    EXPECT_EQ(Run("5"), (Lines{"Hold unit is not defined.", ""}));
+    EXPECT_EQ(PanelsLowered(), hold);
+    EXPECT_EQ(Run("5"), (Lines{hold ? "Hold unit is not defined." : "Hold mode is off.", ""}));
     EXPECT_EQ(Run("hold"), (Lines{"Hold unit is not defined.", "Hold mode is not changed.", ""}));
-    EXPECT_TRUE(engine.HoldMode());
+    EXPECT_EQ(engine.HoldMode(), hold);
+    EXPECT_EQ(PanelPair(), "TBD/TBD");
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredHoldMode, RestoredPairOfTwoCategories, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& stored) { return stored.param ? "On" : "Off"; });
 
 TEST_F(EngineHarness, RestoreTakesTheLaterOfTwoRecordsWithOneName) {
     Load("A u 1\nB u 1\nB v 2\n");

@@ -246,8 +246,13 @@ void FormSettingsTest::restoresThePairByName_data() {
     QTest::newRow("two categories") << "0"
                                     << "kg"
                                     << "m"
-                                    << "kg"
-                                    << "m" << true << true;
+                                    << "TBD"
+                                    << "TBD" << false << false;
+    QTest::newRow("two categories, held") << "1"
+                                          << "km"
+                                          << "kg"
+                                          << "TBD"
+                                          << "TBD" << false << false;
     QTest::newRow("first unit gone, held") << "1"
                                            << "parsec"
                                            << "m"
@@ -296,8 +301,8 @@ void FormSettingsTest::restoresThePairByName() {
 }
 
 void FormSettingsTest::nameFoundTwiceTakesTheLaterRecord() {
-    // Hold mode off: a held pair must share a category, and the later km is of another one.
-    WriteSettings({{"HOLD", "0"}, {"UNIT1", "km"}, {"UNIT2", "m"}});
+    // Both names are the later km, so the pair is of one category (Road) and is installed.
+    WriteSettings({{"HOLD", "1"}, {"UNIT1", "km"}, {"UNIT2", "km"}});
     Restore();
     QVERIFY(form_->engine.CurUnit1());
     QCOMPARE(Text(std::string(form_->engine.CurUnit1()->category)), "Road");

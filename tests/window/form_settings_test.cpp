@@ -31,6 +31,7 @@ private slots:
     void oneRunLeavesItsStateForTheNext();
     void storedPositionOfZeroZeroCentres();
     void boundsStayTheSameFromRunToRun();
+    void heldPairOfTwoCategoriesIsNotRestored();
     void unreadableValueEndsTheRestore();
     void unwritableStoreIsShownAndTheWindowStillCloses();
     void fifosInPlaceOfTheFilesDoNotHoldUpTheStart();
@@ -149,6 +150,20 @@ void FormSettingsTest::boundsStayTheSameFromRunToRun() {
     QSettings stored(SettingsFile(), QSettings::IniFormat);
     QCOMPARE(stored.value("SETUP/FORM_WIDTH").toString(), "344");
     QCOMPARE(stored.value("SETUP/FORM_HEIGHT").toString(), "266");
+}
+
+// Only a hand-edited file can hold such a pair; held, a bare 5 printed 5000.0000 kg.
+void FormSettingsTest::heldPairOfTwoCategoriesIsNotRestored() {
+    WriteSettings("[STATE]\nHOLD=1\nUNIT1=km\nUNIT2=kg\n");
+    Start();
+    QVERIFY(form_->engine().HoldMode());
+    QCOMPARE(form_->statusPanels()->panelText(1), "TBD");
+    QCOMPARE(form_->statusPanels()->panelText(3), "TBD");
+    QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Lowered);
+    Run("5");
+    const std::vector<std::string>& lines = form_->transcript()->model().lines();
+    QCOMPARE(lines.size(), 9u);  // the banner, the answer and the closing empty line
+    QCOMPARE(lines.at(7), "Hold unit is not defined.");
 }
 
 // A value QSettings gives back as a list is no text: the restore stops there, before the banner.
