@@ -1,6 +1,7 @@
 #include "engine/float_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -51,12 +52,6 @@ Significant SignificantDigits(std::string_view whole, std::string_view fraction)
     s.digits.erase(s.digits.find_last_not_of('0') + 1);
     return s;
 }
-
-// significand x 2^exponent, with the top bit of the significand set.
-struct Extended {
-    std::uint64_t significand;
-    int exponent;
-};
 
 // The 64-bit significand that `significand` and the next bit round to, to nearest, ties to even;
 // `below` tells that something non-zero follows the round bit.
@@ -159,6 +154,7 @@ float RoundToFloat(Extended x) {
 }
 
 float ReadMagnitude(std::string_view whole, std::string_view fraction) {
+    if (std::optional<Extended> x = RoundShortNumber(whole, fraction)) return RoundToFloat(*x);
     Significant s = SignificantDigits(whole, fraction);
     if (s.digits.empty() || s.point < LowestPoint) return 0.0f;
     if (s.point > HighestPoint) return std::numeric_limits<float>::infinity();
@@ -174,6 +170,87 @@ std::string_view TakeDigits(std::string_view& text) {
 }
 
 }  // namespace
+
+#ifdef __SIZEOF_INT128__
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;  // a GCC and Clang extension
+
+constexpr int MostShortDigits = 19;  // 10^19 - 1 < 2^64
+constexpr int MostShortPlaces = 27;  // 5^27 < 2^63
+
+constexpr std::uint64_t PowerOfFive(int k) {
+    return k == 0 ? 1 : 5 * PowerOfFive(k - 1);
+}
+
+constexpr auto PowersOfFive = [] {
+    std::array<std::uint64_t, MostShortPlaces + 1> powers{};
+    for (int k = 0; k <= MostShortPlaces; ++k) powers[static_cast<std::size_t>(k)] = PowerOfFive(k);
+    return powers;
+}();
+// A 64-bit number times the largest power, or shifted to a 65-bit quotient by it, fits 128 bits.
+static_assert(std::bit_width(PowersOfFive[MostShortPlaces]) == 63);
+
+int BitWidth(Wide x) {
+    auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
+}
+
+// Rounds (x + a fraction below one, non-zero when `inexact`) x 2^exponent to a 64-bit
+// significand, to nearest, ties to even. x is not zero, and has over 64 bits when `inexact`.
+Extended RoundWide(Wide x, int exponent, bool inexact) {
+    int width = BitWidth(x);
+    if (width <= 64) return {static_cast<std::uint64_t>(x) << (64 - width), exponent - (64 - width)};
+    int dropped = width - 64;
+    Wide below = x & ((Wide{1} << (dropped - 1)) - 1);
+    return RoundHalfEven(static_cast<std::uint64_t>(x >> dropped), ((x >> (dropped - 1)) & 1) != 0,
+                         below != 0 || inexact, exponent + dropped);
+}
+
+}  // namespace
+
+std::optional<Extended> RoundShortNumber(std::string_view whole, std::string_view fraction) {
+    fraction.remove_suffix(fraction.size() - (fraction.find_last_not_of('0') + 1));
+    // Zeros after the first non-zero digit wait until a further non-zero digit shows them to be
+    // among the significant ones; those left at the end close the whole part.
+    std::uint64_t digits = 0;
+    int count = 0, zeros = 0;
+    for (std::string_view part : {whole, fraction}) {
+        for (char c : part) {
+            if (c == '0') {
+                if (digits != 0 && ++zeros > MostShortPlaces) return std::nullopt;
+                continue;
+            }
+            count += zeros + 1;
+            if (count > MostShortDigits) return std::nullopt;
+            for (; zeros > 0; --zeros) digits *= 10;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    if (digits == 0 || fraction.size() > MostShortPlaces) return std::nullopt;
+
+    int places = static_cast<int>(fraction.size());
+    if (places == 0) {
+        // digits x 10^zeros = digits x 5^zeros x 2^zeros, exactly in 127 bits.
+        return RoundWide(Wide{digits} * PowersOfFive[static_cast<std::size_t>(zeros)], zeros, false);
+    }
+    // digits / 10^places: a quotient of 65 or 66 bits, and whether a remainder was left.
+    std::uint64_t divisor = PowersOfFive[static_cast<std::size_t>(places)];
+    int shift = 65 + std::bit_width(divisor) - std::bit_width(digits);
+    Wide numerator = Wide{digits} << shift;
+    return RoundWide(numerator / divisor, -shift - places, numerator % divisor != 0);
+}
+#else
+std::optional<Extended> RoundShortNumber(std::string_view, std::string_view) {
+    return std::nullopt;
+}
+#endif
+
+std::optional<Extended> RoundNumberExactly(std::string_view whole, std::string_view fraction) {
+    Significant s = SignificantDigits(whole, fraction);
+    if (s.digits.empty() || s.point < LowestPoint || s.point > HighestPoint) return std::nullopt;
+    return DivideLarge(s, s.point - static_cast<long long>(s.digits.size()));
+}
 
 std::optional<float> ReadFloat(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
