@@ -24,10 +24,17 @@ constexpr std::array<ControlSettings, 2> Controls{{
 }};
 
 void RestoreBounds(SettingsStore& store, SettingsTarget& form) {
-    form.SetFormHeight(store.ReadInteger(SETUP, FORM_HEIGHT, designed::FormHeight));
-    form.SetFormWidth(store.ReadInteger(SETUP, FORM_WIDTH, designed::FormWidth));
-    form.SetFormLeft(store.ReadInteger(SETUP, FORM_LEFT, DefaultFormLeft));
-    form.SetFormTop(store.ReadInteger(SETUP, FORM_TOP, DefaultFormTop));
+    try {
+        form.SetFormHeight(store.ReadInteger(SETUP, FORM_HEIGHT, designed::FormHeight));
+        form.SetFormWidth(store.ReadInteger(SETUP, FORM_WIDTH, designed::FormWidth));
+        form.SetFormLeft(store.ReadInteger(SETUP, FORM_LEFT, DefaultFormLeft));
+        form.SetFormTop(store.ReadInteger(SETUP, FORM_TOP, DefaultFormTop));
+    } catch (...) {
+        // A value that ends the restore here keeps what came before it, but never a window
+        // that nobody could see or move.
+        if (!form.CaptionOnScreen()) form.CenterOnScreen();
+        throw;
+    }
     // A window at exactly (0, 0) has never been placed: the first start and its defaults. One
     // that nobody could see or move is placed the same way.
     bool neverPlaced = form.FormLeft() == 0 && form.FormTop() == 0;

@@ -112,6 +112,8 @@ private slots:
     void firstStartUsesEveryDefault();
     void positionIsUsedOrCentred_data();
     void positionIsUsedOrCentred();
+    void restoreEndedInTheBoundsLeavesTheWindowReachable_data();
+    void restoreEndedInTheBoundsLeavesTheWindowReachable();
     void restoresEverySetting();
     void restoresThePairByName_data();
     void restoresThePairByName();
@@ -214,6 +216,24 @@ void FormSettingsTest::positionIsUsedOrCentred() {
     QCOMPARE(form_->top, top);
     QCOMPARE(form_->height, 300);
     QCOMPARE(form_->width, 400);
+}
+
+void FormSettingsTest::restoreEndedInTheBoundsLeavesTheWindowReachable_data() {
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("caption on no screen") << false << true;
+    QTest::newRow("caption on a screen") << true << false;
+}
+
+// The restore ends at FORM_TOP, after FORM_LEFT put the window far to the right.
+void FormSettingsTest::restoreEndedInTheBoundsLeavesTheWindowReachable() {
+    QFETCH(bool, onScreen);
+    QFETCH(bool, centred);
+    WriteSettings({{"FORM_LEFT", "5000"}, {"FORM_TOP", "a, b"}});
+    form_->captionOnScreen = onScreen;
+    QVERIFY_THROWS_EXCEPTION(orvane::SettingsError, Restore());
+    QCOMPARE(form_->left, 5000);
+    QCOMPARE(form_->centred, centred);
 }
 
 void FormSettingsTest::restoresEverySetting() {
