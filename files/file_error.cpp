@@ -11,7 +11,8 @@ public:
     const char* name() const noexcept override { return "orvane.files"; }
     std::string message(int value) const override {
         switch (static_cast<FileError>(value)) {
-            case FileError::NotRegularFile: return "Not a regular file";
+            case FileError::NotRegularFile:
+                return "Not a regular file";
         }
         return "Unknown error";
     }
@@ -24,8 +25,12 @@ const std::error_category& FileErrorCategory() {
     return category;
 }
 
-std::error_code make_error_code(FileError error) { return {static_cast<int>(error), FileErrorCategory()}; }
+std::error_code make_error_code(FileError error) {
+    return {static_cast<int>(error), FileErrorCategory()};
+}
 
-std::error_code ErrnoError(int number) { return {number ? number : EIO, std::generic_category()}; }
+std::error_code ErrnoError(int number) {
+    return {number ? number : EIO, std::generic_category()};
+}
 
 }  // namespace orvane

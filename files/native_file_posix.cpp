@@ -16,7 +16,9 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinks = 40;
 
-std::error_code LastError() { return ErrnoError(errno); }
+std::error_code LastError() {
+    return ErrnoError(errno);
+}
 
 FileStatus::Kind KindOf(mode_t mode) {
     if (S_ISREG(mode)) return FileStatus::Kind::Regular;
@@ -26,7 +28,7 @@ FileStatus::Kind KindOf(mode_t mode) {
 
 // Refuses a descriptor that is no regular file.
 std::error_code CheckRegular(int handle) {
-    struct stat info{};
+    struct stat info {};
     if (fstat(handle, &info) != 0) return LastError();
     if (S_ISDIR(info.st_mode)) return ErrnoError(EISDIR);
     if (!S_ISREG(info.st_mode)) return FileError::NotRegularFile;
@@ -61,7 +63,7 @@ bool MayFollow(const struct stat& link, const struct stat& folder) {
 }  // namespace
 
 std::error_code StatusOf(const std::string& path, FileStatus& status) {
-    struct stat info{};
+    struct stat info {};
     status = {};
     if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
     status.kind = KindOf(info.st_mode);
@@ -70,17 +72,19 @@ std::error_code StatusOf(const std::string& path, FileStatus& status) {
     return {};
 }
 
-bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+bool MayWrite(const std::string& path) {
+    return access(path.c_str(), W_OK) == 0;
+}
 
 std::error_code FollowLinks(const std::string& path, std::string& target) {
     target = path;
     for (int followed = 0;; ++followed) {
-        struct stat link{};
+        struct stat link {};
         if (lstat(target.c_str(), &link) != 0) return errno == ENOENT ? std::error_code() : LastError();
         if (!S_ISLNK(link.st_mode)) return {};
         if (followed == MaxLinks) return ErrnoError(ELOOP);
         std::string folder = FolderOf(target);
-        struct stat folderInfo{};
+        struct stat folderInfo {};
         if (stat(folder.c_str(), &folderInfo) != 0) return LastError();
         if (!MayFollow(link, folderInfo)) return ErrnoError(EACCES);
         std::string next;
@@ -89,7 +93,9 @@ std::error_code FollowLinks(const std::string& path, std::string& target) {
     }
 }
 
-int File::CloseHandle(int handle) { return close(handle); }
+int File::CloseHandle(int handle) {
+    return close(handle);
+}
 
 std::error_code File::OpenToRead(const std::string& path) {
     // Without blocking, should a FIFO have taken the file's place since it was looked at.
@@ -118,7 +124,7 @@ std::error_code File::OpenToWrite(const std::string& path) {
 }
 
 std::error_code File::Size(std::uint64_t& size) {
-    struct stat info{};
+    struct stat info {};
     if (fstat(handle_, &info) != 0) return LastError();
     size = static_cast<std::uint64_t>(info.st_size);
     return {};
@@ -153,8 +159,8 @@ std::error_code File::Reserve(std::uint64_t size) {
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur)
         return ErrnoError(EFBIG);
 #ifdef __linux__
-    if (size > 0 && fallocate(handle_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
+    if (size > 0 && fallocate(handle_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
         return LastError();
 #endif
     return {};
@@ -168,7 +174,9 @@ std::error_code File::SetPermissions(unsigned permissions) {
     return fchmod(handle_, static_cast<mode_t>(permissions)) == 0 ? std::error_code() : LastError();
 }
 
-std::error_code File::Sync() { return fsync(handle_) == 0 ? std::error_code() : LastError(); }
+std::error_code File::Sync() {
+    return fsync(handle_) == 0 ? std::error_code() : LastError();
+}
 
 std::string PathBeside(const std::string& path, const std::string& name) {
     std::size_t slash = path.find_last_of('/');
@@ -179,6 +187,8 @@ std::error_code ReplaceFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
 }
 
-void RemoveFile(const std::string& path) { unlink(path.c_str()); }
+void RemoveFile(const std::string& path) {
+    unlink(path.c_str());
+}
 
 }  // namespace orvane::native

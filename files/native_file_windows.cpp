@@ -12,10 +12,12 @@
 namespace orvane::native {
 namespace {
 
-std::error_code LastError() { return ErrnoError(errno); }
+std::error_code LastError() {
+    return ErrnoError(errno);
+}
 
 std::error_code CheckRegular(int handle) {
-    struct _stat64 info{};
+    struct _stat64 info {};
     if (_fstat64(handle, &info) != 0) return LastError();
     if (info.st_mode & _S_IFDIR) return ErrnoError(EISDIR);
     if (!(info.st_mode & _S_IFREG)) return FileError::NotRegularFile;
@@ -25,7 +27,7 @@ std::error_code CheckRegular(int handle) {
 }  // namespace
 
 std::error_code StatusOf(const std::string& path, FileStatus& status) {
-    struct _stat64 info{};
+    struct _stat64 info {};
     status = {};
     if (_stat64(path.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
     if (info.st_mode & _S_IFREG)
@@ -39,7 +41,9 @@ std::error_code StatusOf(const std::string& path, FileStatus& status) {
     return {};
 }
 
-bool MayWrite(const std::string& path) { return _access(path.c_str(), 2) == 0; }
+bool MayWrite(const std::string& path) {
+    return _access(path.c_str(), 2) == 0;
+}
 
 // Windows resolves its links itself, and a save replaces a link rather than its target.
 std::error_code FollowLinks(const std::string& path, std::string& target) {
@@ -47,7 +51,9 @@ std::error_code FollowLinks(const std::string& path, std::string& target) {
     return {};
 }
 
-int File::CloseHandle(int handle) { return _close(handle); }
+int File::CloseHandle(int handle) {
+    return _close(handle);
+}
 
 std::error_code File::OpenToRead(const std::string& path) {
     handle_ = _open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
@@ -76,7 +82,7 @@ std::error_code File::OpenToWrite(const std::string& path) {
 }
 
 std::error_code File::Size(std::uint64_t& size) {
-    struct _stat64 info{};
+    struct _stat64 info {};
     if (_fstat64(handle_, &info) != 0) return LastError();
     size = static_cast<std::uint64_t>(info.st_size);
     return {};
@@ -99,16 +105,22 @@ std::error_code File::WriteAll(const char* bytes, std::size_t size) {
     return {};
 }
 
-std::error_code File::Reserve(std::uint64_t) { return {}; }
+std::error_code File::Reserve(std::uint64_t) {
+    return {};
+}
 
 std::error_code File::Truncate(std::uint64_t size) {
     int error = _chsize_s(handle_, static_cast<__int64>(size));
     return error ? ErrnoError(error) : std::error_code();
 }
 
-std::error_code File::SetPermissions(unsigned) { return {}; }
+std::error_code File::SetPermissions(unsigned) {
+    return {};
+}
 
-std::error_code File::Sync() { return _commit(handle_) == 0 ? std::error_code() : LastError(); }
+std::error_code File::Sync() {
+    return _commit(handle_) == 0 ? std::error_code() : LastError();
+}
 
 std::string PathBeside(const std::string& path, const std::string& name) {
     std::size_t separator = path.find_last_of("/\\:");
@@ -119,14 +131,20 @@ std::error_code ReplaceFile(const std::string& from, const std::string& to) {
     if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
     switch (GetLastError()) {
         case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION: return ErrnoError(EACCES);
+        case ERROR_SHARING_VIOLATION:
+            return ErrnoError(EACCES);
         case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND: return ErrnoError(ENOENT);
-        case ERROR_DISK_FULL: return ErrnoError(ENOSPC);
-        default: return ErrnoError(EIO);
+        case ERROR_PATH_NOT_FOUND:
+            return ErrnoError(ENOENT);
+        case ERROR_DISK_FULL:
+            return ErrnoError(ENOSPC);
+        default:
+            return ErrnoError(EIO);
     }
 }
 
-void RemoveFile(const std::string& path) { _unlink(path.c_str()); }
+void RemoveFile(const std::string& path) {
+    _unlink(path.c_str());
+}
 
 }  // namespace orvane::native

@@ -15,10 +15,14 @@ std::error_code RegularOrRefused(const std::string& path) {
     native::FileStatus status;
     if (std::error_code error = native::StatusOf(path, status)) return error;
     switch (status.kind) {
-        case Kind::Regular: return {};
-        case Kind::Missing: return ErrnoError(ENOENT);
-        case Kind::Folder: return ErrnoError(EISDIR);
-        case Kind::Other: return FileError::NotRegularFile;
+        case Kind::Regular:
+            return {};
+        case Kind::Missing:
+            return ErrnoError(ENOENT);
+        case Kind::Folder:
+            return ErrnoError(EISDIR);
+        case Kind::Other:
+            return FileError::NotRegularFile;
     }
     return FileError::NotRegularFile;
 }

@@ -56,10 +56,9 @@ void IniFileWriter::Update(const std::function<void(QVariantMap&)>& change) cons
 
     const QByteArray bytes = Serialized(values, staging);
     const QByteArray path = QFile::encodeName(path_);
-    std::error_code error = WriteUserFile(std::string(path.constData(), static_cast<std::size_t>(path.size())),
-                                          static_cast<std::uint64_t>(bytes.size()), [&bytes](FileOutput& output) {
-                                              output.Put(std::string_view(bytes.constData(), bytes.size()));
-                                          });
+    std::error_code error = WriteUserFile(
+        std::string(path.constData(), static_cast<std::size_t>(path.size())), static_cast<std::uint64_t>(bytes.size()),
+        [&bytes](FileOutput& output) { output.Put(std::string_view(bytes.constData(), bytes.size())); });
     if (error) Fail();
 }
 
@@ -77,8 +76,9 @@ QVariantMap IniFileWriter::ReadStoredCopy(const QString& copy, bool& parsed) con
         Fail();
     }
     QFile file(copy);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes->data(), static_cast<qint64>(bytes->size())) !=
-                                                static_cast<qint64>(bytes->size()) || !file.flush())
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size()) ||
+        !file.flush())
         Fail();
     file.close();
     std::optional<QVariantMap> values = ReadValues(copy, parsed);
@@ -129,6 +129,8 @@ std::string IniFileWriter::NativeName() const {
     return std::string(name.constData(), static_cast<std::size_t>(name.size()));
 }
 
-void IniFileWriter::Fail() const { throw SettingsError("The settings cannot be saved to " + NativeName()); }
+void IniFileWriter::Fail() const {
+    throw SettingsError("The settings cannot be saved to " + NativeName());
+}
 
 }  // namespace orvane
