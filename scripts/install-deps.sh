@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Orvane need. A Japanese font
-# (fonts-ipafont-gothic) draws the error texts and the dialogs' own font.
+# (fonts-ipafont-gothic) draws the error texts and the dialogs' own font; clang and its runtime
+# (libclang-rt-dev: the sanitizers and libFuzzer) build the sanitized and fuzzing tests.
 # Only missing packages are installed; apt-get update runs first when any are missing.
 # Usage: scripts/install-deps.sh [--window-check] [--wine]
 set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
+  clang libclang-rt-dev
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libedit-dev
   fonts-ipafont-gothic

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvane and runs every test: the full build with warnings as
-# errors, orvane-cli and the engine cross-built for Windows and tested under Wine, then the engine
-# and terminal front-end again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# errors, orvane-cli and the engine cross-built for Windows and tested under Wine, then
+# everything again, the window included, built by clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, where the fuzz targets also run for ORVANE_FUZZ_SECONDS each.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export ORVANE_DEPS_FLAGS="--window-check --wine"
@@ -13,8 +14,8 @@ ctest --test-dir "$root/build" --output-on-failure -j2
 echo "== orvane-cli and the engine for Windows, under Wine" >&2
 "$root/scripts/windows-test.sh" "$root/build-windows"
 
-echo "== engine and terminal front-end under ASan and UBSan" >&2
-"$root/scripts/build.sh" "$root/build-sanitize" -DORVANE_WERROR=ON -DORVANE_SANITIZE=ON \
-  -DORVANE_BUILD_WINDOW=OFF -DORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+echo "== everything under ASan and UBSan, and the fuzz targets" >&2
+"$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_CXX_COMPILER=clang++ -DORVANE_WERROR=ON \
+  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1
 # The shipped table's per-unit checks read no memory the engine tests do not: they run once, above.
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j2 -LE 'window|data'
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j2 -LE data
