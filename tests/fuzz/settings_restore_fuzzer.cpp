@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageLogContext>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     QString screens = window->folder.filePath("screens.json");
     WriteFile(screens, TwoScreens);
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
+    // Qt's warnings about what the files hold ("Empty key passed") say nothing the checks do not.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Qt gets no options of the fuzzer's to read or to take away.
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
