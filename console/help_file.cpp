@@ -4,16 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <filesystem>
 #include <stdexcept>
+
+#include "engine/data_folders.h"
 
 namespace orvane {
 
 QStringList HelpSearchFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders{QDir::currentPath(), program, QDir::cleanPath(program + QStringLiteral("/../share/orvane"))};
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        folders << QDir::cleanPath(data + QStringLiteral("/orvane"));
+    QStringList folders{QDir::currentPath(), QCoreApplication::applicationDirPath()};
+    const std::filesystem::path installed = InstalledDataFolder();
+    if (!installed.empty()) folders << QDir::cleanPath(QString::fromStdU16String(installed.u16string()));
     folders.removeDuplicates();
     return folders;
 }

@@ -7,8 +7,7 @@
 namespace orvane {
 
 // Where the help file is looked for, in this order: the working folder, the program's own
-// folder, then the installed data folders (share/orvane beside the program's bin folder, then
-// orvane/ in each of the desktop's data folders).
+// folder, then the installed data folder (engine/data_folders.h).
 QStringList HelpSearchFolders();
 
 // The path of the first regular file called `name` in `folders`, links followed; nothing when
