@@ -1,0 +1,102 @@
+# Shared by the real-window checks, to be sourced: a private Xvfb server, a home and settings
+# folder of their own, and the steps a person takes at the window (start it, type a line, use
+# a menu by its access keys, wait for a window, end it with "exit").
+# Expects $orvane (the program) to be set; XVFB_SCREEN may give the screen's size and depth.
+# Leaves the run's folder in $work/run and the settings file's path in $settings.
+# Exit status 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh --window-check)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid="" orvane_pid=""
+cleanup() {
+  [[ -n "$orvane_pid" ]] && kill "$orvane_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+  exit 1
+}
+
+# A settings folder and home of our own, so that nothing of the user's is read or written.
+mkdir -p "$work/home" "$work/config" "$work/runtime" "$work/run"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# Xvfb picks a free display number itself and writes it to the descriptor we give it.
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 "${XVFB_SCREEN:-480x360x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+settings="$XDG_CONFIG_HOME/Bremwald/Orvane.conf"
+
+window="" orvane_pid=""
+start_orvane() {
+  "$orvane" >>"$work/orvane.log" 2>&1 &
+  orvane_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvane ver 1.7a$" | head -n1) ||
+    fail "the window did not appear"
+  timeout 5 xdotool windowmove --sync "$window" 0 0 || true
+  focus_window
+}
+focus_window() {
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+  sleep 0.3
+}
+type_line() {  # types a line as key presses and presses Enter
+  timeout 20 xdotool type --delay 20 "$1"
+  timeout 5 xdotool key Return
+  sleep 0.2
+}
+menu() {  # Alt with the menu's access key, then the items' access keys, one by one
+  timeout 5 xdotool key "alt+$1"
+  shift
+  for key in "$@"; do
+    sleep 0.3
+    timeout 5 xdotool key "$key"
+  done
+  sleep 0.3
+}
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+wait_shown() {
+  for _ in $(seq 50); do shown "$1" && return 0; sleep 0.1; done
+  fail "no window [$1] appeared"
+}
+wait_gone() {
+  for _ in $(seq 50); do shown "$1" || return 0; sleep 0.1; done
+  fail "the window [$1] did not go"
+}
+exit_orvane() {  # "exit" must end the program with status 0
+  type_line "exit"
+  local status=""
+  for _ in $(seq 100); do
+    if ! kill -0 "$orvane_pid" 2>/dev/null; then
+      wait "$orvane_pid" && status=0 || status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  [[ -n "$status" ]] || fail "exit did not end the program"
+  orvane_pid=""
+  [[ "$status" == 0 ]] || fail "the program ended with status $status"
+}
+expect_settings() {
+  [[ -f "$settings" ]] || fail "no settings were saved"
+  for expected in "$@"; do
+    grep -qxE -- "$expected" "$settings" || fail "the settings lack [$expected]: $(cat "$settings")"
+  done
+}
+
