@@ -44,11 +44,14 @@ export DISPLAY=":$(head -n1 "$work/display")"
 settings="$XDG_CONFIG_HOME/Bremwald/Orvane.conf"
 
 window="" orvane_pid=""
-start_orvane() {
+launch_orvane() {  # starts the program and waits for its window, which stays where it opened
   "$orvane" >>"$work/orvane.log" 2>&1 &
   orvane_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvane ver 1.7a$" | head -n1) ||
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Orvane ver 1.7a$" | head -n1) ||
     fail "the window did not appear"
+}
+start_orvane() {  # starts the program with its window at the top left corner, ready for keys
+  launch_orvane
   timeout 5 xdotool windowmove --sync "$window" 0 0 || true
   focus_window
 }
@@ -74,6 +77,13 @@ shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 wait_shown() {
   for _ in $(seq 50); do shown "$1" && return 0; sleep 0.1; done
   fail "no window [$1] appeared"
+}
+# Without a window manager the X server's focus shows which window takes the keys: a dialog
+# that is shown but not yet focused would lose the keys typed at it to the window below.
+focused() { [[ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" =~ $1 ]]; }
+wait_focused() {
+  for _ in $(seq 200); do focused "$1" && return 0; sleep 0.1; done
+  fail "the window [$1] did not take the keys; [$(xdotool getwindowfocus getwindowname 2>&1)] has them"
 }
 wait_gone() {
   for _ in $(seq 50); do shown "$1" || return 0; sleep 0.1; done
