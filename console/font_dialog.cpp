@@ -89,6 +89,9 @@ DialogFont FontDialog::chosen() const {
 
 void FontDialog::pickColor() {
     QColor picked = QColorDialog::getColor(ToQColor(color_, palette()), this);
+    // The keys come back to this dialog, so that Enter accepts it, also where no window manager
+    // hands the activation back to it.
+    activateWindow();
     if (picked.isValid()) setColor(FromQColor(picked));
 }
 
