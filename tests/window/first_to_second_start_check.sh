@@ -98,6 +98,22 @@ save_in_dialog() {
   timeout 5 xdotool key Return
   wait_focused "$main_window"
 }
+# Waits until the window has run every line typed so far: the save dialog that one more
+# command opens comes up only then. It is cancelled at once, which prints nothing.
+wait_lines_run() {
+  type_line "save"
+  wait_focused "^Save As$"
+  timeout 5 xdotool key Escape
+  wait_focused "$main_window"
+}
+# The transcript holding the one line of a bare 7, in the run's font and colours, into
+# $work/NAME.png.
+screenshot_line() {
+  type_line "clear"
+  type_line "7"
+  wait_lines_run
+  screenshot_when "$1" has_background "$(transcript_area "$width" "$height")" "#C05010"
+}
 # The colour dialog, given a colour in its HTML field and accepted.
 choose_colour() {
   wait_focused "^Select Color$"
@@ -162,6 +178,7 @@ menu s b o
 choose_colour "#c05010"
 wait_focused "$main_window"
 screenshot_when run has_background "$(transcript_area "$width" "$height")" "#C05010"
+screenshot_line run-line
 read -r run_geometry < <(geometry)
 exit_orvane
 expect_file "$settings" after-run.conf
@@ -187,6 +204,11 @@ type_line "save second-start"
 save_in_dialog
 wait_file second-start.txt
 expect_file second-start.txt second-start.txt
+# The same line in the restored fonts and colours looks exactly as it did in the run.
+screenshot_line second-start-line
+cmp -s <(convert "$work/run-line.png" -crop "$(transcript_area "$width" "$height")" ppm:-) \
+  <(convert "$work/second-start-line.png" -crop "$(transcript_area "$width" "$height")" ppm:-) ||
+  fail "the transcript does not look as it did in the run"
 exit_orvane
 # Nothing changed on the second day: the settings are saved as they were read.
 expect_file "$settings" after-run.conf
