@@ -252,6 +252,10 @@ void TForm1::AppendLine(const std::string& text) {
     output->appendLine(text);
 }
 
+void TForm1::AppendResult(const std::string& text) {
+    output->appendResult(text);
+}
+
 void TForm1::ClearTranscript() {
     output->clear();
 }

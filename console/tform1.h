@@ -88,6 +88,7 @@ public:
 
     // ConsoleView.
     void AppendLine(const std::string& text) override;
+    void AppendResult(const std::string& text) override;
     void ClearTranscript() override;
     void SetCommandLine(const std::string& text) override;
     void ShowUnitPair(const UnitPair& pair, bool held) override;

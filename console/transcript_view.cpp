@@ -1,6 +1,8 @@
 #include "console/transcript_view.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -8,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+
+#include "console/transcript_menu.h"
 
 namespace orvane {
 namespace {
@@ -45,6 +49,11 @@ void TranscriptView::appendLine(std::string line) {
     requestLayout();
 }
 
+void TranscriptView::appendResult(std::string line) {
+    model_.AppendResult(std::move(line));
+    requestLayout();
+}
+
 void TranscriptView::clear() {
     model_.Clear();
     rows_.Clear();
@@ -76,6 +85,15 @@ std::int64_t TranscriptView::topRow() {
 
 int TranscriptView::visibleRowCount() const {
     return std::max(1, (viewport()->height() - Margin) / rowHeight());
+}
+
+std::optional<std::size_t> TranscriptView::lineAt(QPoint point) {
+    layOutPendingLines();
+    if (!viewport()->rect().contains(point)) return std::nullopt;
+    std::int64_t row = verticalScrollBar()->value() + std::max(0, point.y() - Margin) / rowHeight();
+    TranscriptRows::Place place = rows_.PlaceOf(row);
+    if (place.line >= model_.size()) return std::nullopt;
+    return place.line;
 }
 
 void TranscriptView::requestLayout() {
@@ -240,6 +258,13 @@ void TranscriptView::changeEvent(QEvent* event) {
 void TranscriptView::mousePressEvent(QMouseEvent* event) {
     QAbstractScrollArea::mousePressEvent(event);
     emit mousePressed();
+}
+
+// The menu works without the focus: it takes the keys while it is open and hands them back to
+// the window when it closes.
+void TranscriptView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = CreateTranscriptMenu(model_, lineAt(event->pos()), this);
+    menu->popup(event->globalPos());
 }
 
 }  // namespace orvane

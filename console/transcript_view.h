@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,8 @@ namespace orvane {
 //     their place meanwhile: the newest stays at the bottom when it was shown, otherwise the top
 //     line stays at the top. What is drawn is always wrapped exactly;
 //   - after every append the view scrolls to show the newest line.
-// It never takes the keyboard focus; a mouse press in it is reported by mousePressed().
+// It never takes the keyboard focus; a mouse press in it is reported by mousePressed(). Its
+// context menu copies lines to the clipboard (transcript_menu.h).
 class TranscriptView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -43,6 +45,8 @@ public:
     ~TranscriptView() override;
 
     void appendLine(std::string line);
+    // Appends the line of a conversion, which becomes the model's last result.
+    void appendResult(std::string line);
     void clear();
     const TranscriptModel& model() const { return model_; }
 
@@ -55,6 +59,8 @@ public:
     std::int64_t rowCount();
     std::int64_t topRow();
     int visibleRowCount() const;
+    // The line drawn at a point of the viewport, if any.
+    std::optional<std::size_t> lineAt(QPoint point);
     // Whether lines are still to be wrapped in idle time after a change of width.
     bool wrappingInIdleTime() const { return idleWrap_.isActive(); }
     // How many times the lines have been drawn.
@@ -71,6 +77,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Moving the scroll bar repaints through scrolled(), which knows when nothing shown moved.
     void scrollContentsBy(int, int) override {}
 

@@ -18,6 +18,9 @@ public:
 
     // Adds a line at the end of the transcript (an empty text gives an empty line).
     virtual void AppendLine(const std::string& text) = 0;
+    // Adds the line of a conversion: a transcript line like any other, which a front-end may
+    // also keep as the latest result (the window copies it on request).
+    virtual void AppendResult(const std::string& text) { AppendLine(text); }
     // Leaves the transcript without lines.
     virtual void ClearTranscript() = 0;
     // Replaces the command line: the cursor mark after every command, "exit_" when the unit

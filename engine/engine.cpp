@@ -191,7 +191,7 @@ void Engine::ShowConversion(float value) {
         RestorePreviousPair();  // the pair in use stays the one that is shown
         throw;
     }
-    view_.AppendLine(ConversionLine(value, word2_, result, curUnit2_->name));
+    view_.AppendResult(ConversionLine(value, word2_, result, curUnit2_->name));
     if (holdMode_)
         RestorePreviousPair();
     else

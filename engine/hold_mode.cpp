@@ -36,7 +36,7 @@ void Engine::HeldConversion() {
     if (!IsNumber(word1_, value)) return view_.AppendLine(text::NotANumber(word1_));
     if (!curUnit1_ || !curUnit2_) return view_.AppendLine(std::string(text::HoldUnitNotDefined));
     float result = Convert(value, curUnit1_->factor, curUnit2_->factor);
-    view_.AppendLine(ConversionLine(value, curUnit1_->name, result, curUnit2_->name));
+    view_.AppendResult(ConversionLine(value, curUnit1_->name, result, curUnit2_->name));
 }
 
 void Engine::HoldPair() {
