@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "console/program_icon.h"
 #include "console/tversion.h"
 #include "window_test_fixture.h"
 
@@ -13,6 +14,7 @@ class TVersionTest : public QObject {
 
 private slots:
     void designedControls();
+    void iconIsSharpOnHighDensityScreens();
     void hiddenNotDestroyed_data();
     void hiddenNotDestroyed();
 };
@@ -45,6 +47,19 @@ void TVersionTest::designedControls() {
     QCOMPARE(version.BitBtn1->text(), "OK");
     QCOMPARE(version.BitBtn1->geometry(), QRect(200, 80, 67, 25));
     QVERIFY(version.BitBtn1->isDefault());
+}
+
+// At two device pixels to the pixel the icon is its design doubled, every pixel a 2x2 block of
+// the design's colours: not the small picture enlarged and blurred.
+void TVersionTest::iconIsSharpOnHighDensityScreens() {
+    QIcon icon = orvane::ProgramIcon();
+    QImage one = icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage two = icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(one.size(), QSize(32, 32));
+    QCOMPARE(two.size(), QSize(64, 64));
+    QImage doubled = one.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2.0);
+    QCOMPARE(two, doubled);
 }
 
 void TVersionTest::hiddenNotDestroyed_data() {
