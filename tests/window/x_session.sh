@@ -32,9 +32,10 @@ chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# Xvfb picks a free display number itself and writes it to the descriptor we give it.
+# Xvfb picks a free display number itself and writes it to the descriptor we give it. It keeps
+# its resources (xrdb) when the last client goes (-noreset), so a check can set them beforehand.
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 "${XVFB_SCREEN:-480x360x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${XVFB_SCREEN:-480x360x24}" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec {display_fd}>&-
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
@@ -110,3 +111,13 @@ expect_settings() {
   done
 }
 
+pixel_runs() {  # FILE CROP: the runs of one colour along a line of pixels, "start length #RRGGBB" each
+  # CROP is ImageMagick's geometry of a one-pixel column (1xH+X+0) or row (Wx1+0+Y).
+  convert "$1" -crop "$2" +repage -depth 8 txt:- | awk '
+    /^#/ { next }
+    { split($1, at, /[,:]/); i = at[1] + at[2]
+      for (f = 2; f <= NF; f++) if ($f ~ /^#[0-9A-Fa-f]+$/) { c = $f; break }
+      if (c != colour) { if (colour != "") print start, i - start, colour; start = i; colour = c }
+      last = i }
+    END { if (colour != "") print start, last + 1 - start, colour }'
+}

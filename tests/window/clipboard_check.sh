@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The transcript's context menu on the real window: opened with the right mouse button, its items
+# chosen by their access keys and with the mouse, and the clipboard read back with xclip. After
+# the menu, chosen from or closed with Escape, typing still reaches the command line.
+# Usage: clipboard_check.sh ORVANE UNIT_DAT
+# Exit status 77 (skipped) when Xvfb, xdotool, ImageMagick or xclip is missing.
+set -euo pipefail
+
+orvane=$(realpath "$1")
+unit_dat=$(realpath "$2")
+
+for tool in xclip convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh --window-check)"
+    exit 77
+  fi
+done
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+cp "$unit_dat" "$work/run/unit.dat"
+cd "$work/run"
+
+# The menu is a window of the program's own beside the main window.
+program_windows() { xdotool search --onlyvisible --classname orvane 2>/dev/null | wc -l; }
+menu="" row_y="" click_x=40
+open_menu() {  # right click into the transcript's first row; waits for the menu
+  # Every other time further right: two right clicks at one place in quick succession would
+  # make a double click, which opens no menu.
+  click_x=$((160 - click_x))
+  timeout 5 xdotool mousemove --window "$window" "$click_x" "$row_y" click 3
+  for _ in $(seq 50); do
+    menu=$(xdotool search --onlyvisible --classname orvane 2>/dev/null | grep -vx "$window" | head -n1) || true
+    [[ -n "$menu" ]] && return 0
+    sleep 0.1
+  done
+  fail "no menu appeared"
+}
+wait_menu_gone() {
+  for _ in $(seq 50); do (($(program_windows) == 1)) && return 0; sleep 0.1; done
+  fail "the menu did not close"
+}
+choose() {  # an item by its access key
+  timeout 5 xdotool key "$1"
+  wait_menu_gone
+}
+click_item() {  # an item with the mouse: INDEX of COUNT items, which share the menu's height
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$menu")"
+  timeout 5 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * $1 + 1) / (2 * $2))) click 1
+  wait_menu_gone
+}
+expect_clipboard() {  # the exact text, trailing line ends included
+  printf '%s' "$1" >"$work/expected"
+  for _ in $(seq 50); do
+    timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
+    cmp -s "$work/clipboard" "$work/expected" && return 0
+    sleep 0.1
+  done
+  fail "the clipboard holds [$(cat "$work/clipboard")], not [$1]"
+}
+
+start_orvane
+type_line "10 km to m"
+type_line "zz"
+
+# The transcript's first row, found in a screenshot: the second black area down the window.
+timeout 10 import -window "$window" "$work/window.png" || fail "no screenshot"
+text_top=$(pixel_runs "$work/window.png" "1x1000+250+0" | awk '$3 == "#000000" && $2 >= 20 { n++; if (n == 2) print $1 }')
+[[ -n "$text_top" ]] || fail "no transcript in the screenshot"
+row_y=$((text_top + 8))
+
+open_menu
+choose c
+expect_clipboard "Orvane ver 1.7a"
+
+# The conversion, not the error line printed after it.
+open_menu
+choose l
+expect_clipboard "10.0000 km = 10000.0000 m"
+
+open_menu
+click_item 2 3
+expect_clipboard "$(printf '%s\n' "Orvane ver 1.7a" " " "## command format ##" "[value]_[unit1]_(to_)[unit2]" \
+  "[command](_option)" "-----------------------------" " " "10.0000 km = 10000.0000 m" "" \
+  "Command [zz] is not defined.")
+"
+
+open_menu
+timeout 5 xdotool key Escape
+wait_menu_gone
+
+# The keys reach the command line again: the line typed now runs and is the new last result.
+type_line "5 g kg"
+open_menu
+choose l
+expect_clipboard "5.0000 g = 0.0050 kg"
+exit_orvane
+echo "clipboard check passed"
