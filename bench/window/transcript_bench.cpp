@@ -1,7 +1,8 @@
 // The transcript under load: with 100,000 lines already in it, a thousand lines appended at once
 // (the processor time per line), the listing of a category of 100,000 units (one line of 100,000
 // names), then a conversion; each timed from the first line or Enter to the repainted transcript.
-// The aim for the conversion is one frame, 16 ms.
+// The aim for the conversion is one frame, 16 ms. Last, "Copy all" of the whole transcript: its
+// text made and handed to the clipboard.
 //
 // First, why the transcript is a view of its own, beside Qt's QPlainTextEdit: 100,000 lines
 // appended one by one (printed at the start), then the lines of one command (a result and the
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <chrono>
@@ -17,6 +19,7 @@
 
 #include "bench/window/bench_support.h"
 #include "console/tform1.h"
+#include "console/transcript_menu.h"
 #include "console/transcript_view.h"
 #include "console/virtual_keys.h"
 
@@ -156,9 +159,16 @@ void BM_ConversionAfterTheListing(benchmark::State& state) {
     RunTimed(state, "10 km to m");
 }
 
+void BM_CopyAll(benchmark::State& state) {
+    const std::vector<std::string>& lines = window->form->transcript()->model().lines();
+    for (auto _ : state) QGuiApplication::clipboard()->setText(orvane::ClipboardText(lines));
+    state.counters["lines"] = double(lines.size());
+}
+
 BENCHMARK(BM_AppendedLine)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(BM_ListingOf100000Units)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConversionAfterTheListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
