@@ -1,6 +1,9 @@
 #include "console/command_display.h"
 
 #include <QPainter>
+#include <utility>
+
+#include "console/command_line_accessible.h"
 
 namespace orvane {
 namespace {
@@ -17,8 +20,9 @@ CommandDisplay::CommandDisplay(QWidget* parent) : QWidget(parent) {
 
 void CommandDisplay::setText(const QString& text) {
     if (text == text_) return;
-    text_ = text;
+    const QString previous = std::exchange(text_, text);
     update();
+    AnnounceCommandLineChange(*this, previous);
 }
 
 void CommandDisplay::setTextColor(const QColor& color) {

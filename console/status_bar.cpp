@@ -6,6 +6,7 @@
 #include <QSizeGrip>
 #include <utility>
 
+#include "console/status_panel_accessible.h"
 #include "engine/messages.h"
 
 namespace orvane {
@@ -87,9 +88,11 @@ Bevel StatusBar::panelBevel(int panel) const {
 
 void StatusBar::showUnitPair(const QString& from, const QString& to, bool held) {
     Look look = held ? Look::Lowered : Look::Raised;
+    bool holdChanged = (panelBevel(FromUnit) == Bevel::Lowered) != held;
     for (auto [panel, name] : {std::pair{FromUnit, &from}, std::pair{ToUnit, &to}}) {
         panelLabel(panel)->setText(*name);
         ApplyLook(panelLabel(panel), look);
+        if (holdChanged) AnnounceHoldChange(*panelLabel(panel));
     }
     showPairToolTip();
 }

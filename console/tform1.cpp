@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "console/accessible_factory.h"
 #include "console/command_display.h"
 #include "console/desktop.h"
 #include "console/form_settings_target.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateWidgets() {
+    InstallAccessibleInterfaces();
     setWindowIcon(ProgramIcon());
     setFocusPolicy(Qt::StrongFocus);
     setWindowBounds(DesignedBounds);

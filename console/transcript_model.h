@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     void Clear() {
         lines_.clear();
         lastResult_.reset();
+        ++clears_;
     }
 
     std::size_t size() const { return lines_.size(); }
@@ -31,10 +33,14 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     // The line of the last result, if there is one.
     std::optional<std::size_t> lastResult() const { return lastResult_; }
+    // How many times the lines were cleared: tells those who index the lines that their index
+    // is stale, even when as many lines have been appended since.
+    std::uint64_t clears() const { return clears_; }
 
 private:
     std::vector<std::string> lines_;
     std::optional<std::size_t> lastResult_;
+    std::uint64_t clears_ = 0;
 };
 
 }  // namespace orvane

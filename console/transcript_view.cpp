@@ -11,6 +11,7 @@
 #include <chrono>
 #include <limits>
 
+#include "console/transcript_accessible.h"
 #include "console/transcript_menu.h"
 
 namespace orvane {
@@ -47,20 +48,24 @@ TranscriptView::~TranscriptView() = default;
 void TranscriptView::appendLine(std::string line) {
     model_.Append(std::move(line));
     requestLayout();
+    AnnounceAppendedLine(*this);
 }
 
 void TranscriptView::appendResult(std::string line) {
     model_.AppendResult(std::move(line));
     requestLayout();
+    AnnounceAppendedLine(*this);
 }
 
 void TranscriptView::clear() {
+    const QString removed = AccessibleText(*this);
     model_.Clear();
     rows_.Clear();
     longLines_.clear();
     idleWrap_.stop();
     moveTo({});
     viewport()->update();
+    AnnounceRemovedText(*this, removed);
 }
 
 void TranscriptView::setTextColor(const QColor& color) {

@@ -1,0 +1,36 @@
+#include "console/accessible_factory.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+#include "console/command_display.h"
+#include "console/command_line_accessible.h"
+#include "console/status_bar.h"
+#include "console/status_panel_accessible.h"
+#include "console/transcript_accessible.h"
+#include "console/transcript_view.h"
+
+namespace orvane {
+namespace {
+
+// Asked for every class of an object's lineage in turn; answers for the object itself.
+QAccessibleInterface* AccessibleInterfaceOf(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<TranscriptView*>(object)) return new TranscriptAccessible(view);
+    if (auto* display = qobject_cast<CommandDisplay*>(object)) return new CommandLineAccessible(display);
+    if (auto* bar = qobject_cast<StatusBar*>(object)) return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && qobject_cast<StatusBar*>(label->parent())) return new StatusPanelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleInterfaceOf);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace orvane

@@ -1,0 +1,165 @@
+#include "console/transcript_accessible.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "console/accessible_events.h"
+#include "console/line_text_boundaries.h"
+#include "console/text_bytes.h"
+#include "console/transcript_view.h"
+
+namespace orvane {
+namespace {
+
+const QString TranscriptName = QStringLiteral("Transcript");
+
+// Offsets cross Qt's interface as int; a transcript longer than that is read up to there.
+int ToOffset(std::int64_t offset) {
+    return static_cast<int>(std::min<std::int64_t>(offset, std::numeric_limits<int>::max()));
+}
+
+QString NoText(int* start, int* end) {
+    *start = *end = -1;
+    return {};
+}
+
+QAccessibleTextInterface* TextOf(TranscriptView& view) {
+    if (!AccessibilityListening()) return nullptr;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    return accessible ? accessible->textInterface() : nullptr;
+}
+
+}  // namespace
+
+TranscriptAccessible::TranscriptAccessible(TranscriptView* view)
+    : TextWidgetAccessible(view, QAccessible::EditableText) {}
+
+QAccessible::State TranscriptAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.multiLine = true;
+    state.editable = false;
+    state.selectableText = false;
+    return state;
+}
+
+QString TranscriptAccessible::text(QAccessible::Text type) const {
+    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return TranscriptName;
+    return QAccessibleWidget::text(type);
+}
+
+const TranscriptModel& TranscriptAccessible::model() const {
+    return static_cast<const TranscriptView*>(widget())->model();
+}
+
+void TranscriptAccessible::Index() const {
+    const TranscriptModel& lines = model();
+    if (clears_ != lines.clears() || ends_.size() > lines.size()) {
+        ends_.clear();
+        clears_ = lines.clears();
+    }
+    for (std::size_t i = ends_.size(); i < lines.size(); ++i)
+        ends_.push_back(LineStart(i) + FromBytes(lines.line(i)).size() + 1);
+}
+
+std::size_t TranscriptAccessible::LineAt(std::int64_t offset) const {
+    return static_cast<std::size_t>(std::upper_bound(ends_.begin(), ends_.end(), offset) - ends_.begin());
+}
+
+QString TranscriptAccessible::LineText(std::size_t line) const {
+    return FromBytes(model().line(line)) + QLatin1Char('\n');
+}
+
+int TranscriptAccessible::characterCount() const {
+    Index();
+    return ToOffset(ends_.empty() ? 0 : ends_.back());
+}
+
+int TranscriptAccessible::cursorPosition() const {
+    Index();
+    return ToOffset(ends_.empty() ? 0 : LineStart(ends_.size() - 1));
+}
+
+QString TranscriptAccessible::text(int start, int end) const {
+    Index();
+    start = std::max(start, 0);
+    end = std::min(end, characterCount());
+    QString text;
+    for (std::size_t line = LineAt(start); start < end; ++line) {
+        std::int64_t lineStart = LineStart(line);
+        std::int64_t from = start - lineStart;
+        std::int64_t to = std::min<std::int64_t>(end, ends_[line]) - lineStart;
+        text += LineText(line).mid(from, to - from);
+        start = ToOffset(ends_[line]);
+    }
+    return text;
+}
+
+// Lines and paragraphs are the model's lines; characters, words and sentences are found within
+// the line that holds the offset, by Qt's rules.
+QString TranscriptAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                           int* end) const {
+    int count = characterCount();
+    if (offset == -1) offset = count;
+    if (offset < 0 || offset > count) return NoText(start, end);
+    if (boundary == QAccessible::NoBoundary) {
+        *start = 0;
+        *end = count;
+        return text(0, count);
+    }
+    if (offset == count) {
+        *start = *end = count;
+        return {};
+    }
+    std::size_t line = LineAt(offset);
+    int lineStart = ToOffset(LineStart(line));
+    if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) {
+        *start = lineStart;
+        *end = ToOffset(ends_[line]);
+        return LineText(line);
+    }
+    QString found = TextAtOffsetInLine(LineText(line), offset - lineStart, boundary, start, end);
+    *start += lineStart;
+    *end += lineStart;
+    return found;
+}
+
+// The piece before is the one that ends where the piece at the offset starts; the piece after
+// starts where it ends.
+QString TranscriptAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                               int* end) const {
+    int atStart = 0, atEnd = 0;
+    textAtOffset(offset, boundary, &atStart, &atEnd);
+    if (boundary == QAccessible::NoBoundary || atStart <= 0) return NoText(start, end);
+    return textAtOffset(atStart - 1, boundary, start, end);
+}
+
+QString TranscriptAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                              int* end) const {
+    int atStart = 0, atEnd = 0;
+    textAtOffset(offset, boundary, &atStart, &atEnd);
+    if (boundary == QAccessible::NoBoundary || atStart < 0 || atEnd >= characterCount()) return NoText(start, end);
+    return textAtOffset(atEnd, boundary, start, end);
+}
+
+void AnnounceAppendedLine(TranscriptView& view) {
+    QAccessibleTextInterface* text = TextOf(view);
+    if (!text) return;
+    int start = 0, end = 0;
+    QString line = text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end);
+    QAccessibleTextInsertEvent event(&view, start, line);
+    Announce(event);
+}
+
+QString AccessibleText(TranscriptView& view) {
+    QAccessibleTextInterface* text = TextOf(view);
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+void AnnounceRemovedText(TranscriptView& view, const QString& removed) {
+    if (!TextOf(view) || removed.isEmpty()) return;
+    QAccessibleTextRemoveEvent event(&view, 0, removed);
+    Announce(event);
+}
+
+}  // namespace orvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "console/text_widget_accessible.h"
+
+namespace orvane {
+
+class TranscriptModel;
+class TranscriptView;
+
+// What assistive technology reads of the transcript: read-only text of many lines, each line
+// followed by a line break, as the lines stand in the model (not as they are wrapped on screen).
+// Offsets count UTF-16 characters. The lines' offsets are indexed as they are asked for, one
+// line at a time after the last one indexed, so that a new line costs one line's decoding, and
+// a transcript that nobody reads costs nothing.
+class TranscriptAccessible : public TextWidgetAccessible {
+public:
+    explicit TranscriptAccessible(TranscriptView* view);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text type) const override;
+
+    // The start of the newest line: where reading the current line reads the latest result.
+    int cursorPosition() const override;
+    QString text(int start, int end) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override;
+    int characterCount() const override;
+
+private:
+    const TranscriptModel& model() const;
+    // Brings the index up to the model's lines.
+    void Index() const;
+    std::int64_t LineStart(std::size_t line) const { return line == 0 ? 0 : ends_[line - 1]; }
+    // The line that holds `offset` (a valid offset before the end).
+    std::size_t LineAt(std::int64_t offset) const;
+    // A line as read: its text and its line break.
+    QString LineText(std::size_t line) const;
+
+    mutable std::vector<std::int64_t> ends_;  // the offset after each line's line break
+    mutable std::uint64_t clears_ = 0;        // the model's clears() when the index was started
+};
+
+// Tell assistive technology about the line just appended to `view`'s transcript, or about the
+// text a clear took away (read it with AccessibleText before clearing). Nothing is done, and
+// AccessibleText is empty, while no one listens.
+void AnnounceAppendedLine(TranscriptView& view);
+QString AccessibleText(TranscriptView& view);
+void AnnounceRemovedText(TranscriptView& view, const QString& removed);
+
+}  // namespace orvane
