@@ -21,6 +21,7 @@ for flag in "$@"; do
     --window-check)
       packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core)
       packages+=(xclip x11-xserver-utils)  # the clipboard read back; xrdb for a screen's font setting
+      packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # the window read through AT-SPI
       packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
       packages+=(tmux) ;;  # orvane-cli on a real terminal
     # The MinGW-w64 cross compiler for Windows builds, and Wine to run them.
