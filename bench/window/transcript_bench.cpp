@@ -1,8 +1,8 @@
 // The transcript under load: with 100,000 lines already in it, a thousand lines appended at once
-// (the processor time per line), the listing of a category of 100,000 units (one line of 100,000
-// names), then a conversion; each timed from the first line or Enter to the repainted transcript.
-// The aim for the conversion is one frame, 16 ms. Last, "Copy all" of the whole transcript: its
-// text made and handed to the clipboard.
+// (the processor time per line, also while a screen reader listens), the listing of a category
+// of 100,000 units (one line of 100,000 names), then a conversion; each timed from the first line
+// or Enter to the repainted transcript. The aim for the conversion is one frame, 16 ms. Last,
+// "Copy all" of the whole transcript: its text made and handed to the clipboard.
 //
 // First, why the transcript is a view of its own, beside Qt's QPlainTextEdit: 100,000 lines
 // appended one by one (printed at the start), then the lines of one command (a result and the
@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "bench/window/bench_support.h"
+#include "console/accessible_events.h"
 #include "console/tform1.h"
 #include "console/transcript_menu.h"
 #include "console/transcript_view.h"
@@ -131,12 +133,23 @@ void RunTimed(benchmark::State& state, const std::string& line) {
     state.counters["lines"] = double(window->form->transcript()->model().size());
 }
 
+void IgnoreEvent(QAccessibleEvent*) {}
+
 // A thousand lines as one command would print them, until repainted; the time is the processor
-// time of this thread per line ("wall_us": the elapsed time per line).
+// time of this thread per line ("wall_us": the elapsed time per line). With reader:1 a screen
+// reader listens, so that each line is announced with its place in the text; "index_ms" is the
+// time to index the lines already there, once, as the reader first reads the transcript.
 void BM_AppendedLine(benchmark::State& state) {
     constexpr int Lines = 1000;
     orvane::TForm1& form = *window->form;
     double wallUs = 0;
+    if (state.range(0) == 1) {
+        orvane::ObserveAccessibleEvents(IgnoreEvent);
+        auto start = Clock::now();
+        QAccessibleInterface* transcript = QAccessible::queryAccessibleInterface(form.transcript());
+        benchmark::DoNotOptimize(transcript->textInterface()->characterCount());
+        state.counters["index_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
     for (auto _ : state) {
         auto start = Clock::now();
         double threadStart = orvane::bench::ThreadSeconds();
@@ -150,6 +163,7 @@ void BM_AppendedLine(benchmark::State& state) {
     }
     state.counters["lines"] = double(form.transcript()->model().size());
     state.counters["wall_us"] = benchmark::Counter(wallUs, benchmark::Counter::kAvgIterations);
+    orvane::ObserveAccessibleEvents(nullptr);
 }
 
 void BM_ListingOf100000Units(benchmark::State& state) {
@@ -165,7 +179,13 @@ void BM_CopyAll(benchmark::State& state) {
     state.counters["lines"] = double(lines.size());
 }
 
-BENCHMARK(BM_AppendedLine)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_AppendedLine)
+    ->ArgName("reader")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 BENCHMARK(BM_ListingOf100000Units)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConversionAfterTheListing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond)->Iterations(5);
