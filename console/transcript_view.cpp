@@ -47,12 +47,15 @@ TranscriptView::~TranscriptView() = default;
 
 void TranscriptView::appendLine(std::string line) {
     model_.Append(std::move(line));
-    requestLayout();
-    AnnounceAppendedLine(*this);
+    lineAppended();
 }
 
 void TranscriptView::appendResult(std::string line) {
     model_.AppendResult(std::move(line));
+    lineAppended();
+}
+
+void TranscriptView::lineAppended() {
     requestLayout();
     AnnounceAppendedLine(*this);
 }

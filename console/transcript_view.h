@@ -93,6 +93,8 @@ private:
         TranscriptRows::Place top;
     };
 
+    // What follows every appended line: its layout asked for, and assistive technology told.
+    void lineAppended();
     void requestLayout();
     void layOutPendingLines();
     void layOutAll();
