@@ -28,17 +28,14 @@ open_menu() {  # right click into the transcript's first row; waits for the menu
   # make a double click, which opens no menu.
   click_x=$((160 - click_x))
   timeout 5 xdotool mousemove --window "$window" "$click_x" "$row_y" click 3
-  for _ in $(seq 50); do
-    menu=$(xdotool search --onlyvisible --classname orvane 2>/dev/null | grep -vx "$window" | head -n1) || true
-    [[ -n "$menu" ]] && return 0
-    sleep 0.1
-  done
-  fail "no menu appeared"
+  wait_for 5 "no menu appeared" menu_shown
 }
-wait_menu_gone() {
-  for _ in $(seq 50); do (($(program_windows) == 1)) && return 0; sleep 0.1; done
-  fail "the menu did not close"
+menu_shown() {  # the menu's window, in $menu
+  menu=$(xdotool search --onlyvisible --classname orvane 2>/dev/null | grep -vx "$window" | head -n1) || true
+  [[ -n "$menu" ]]
 }
+menu_closed() { (($(program_windows) == 1)); }
+wait_menu_gone() { wait_for 5 "the menu did not close" menu_closed; }
 choose() {  # an item by its access key
   timeout 5 xdotool key "$1"
   wait_menu_gone

@@ -86,10 +86,6 @@ expect_file() {  # NAME EXPECTED: the file's bytes are the expected file's
   cmp -s "$1" "$expected/$2" || fail "$1 differs from $2:
 $(diff <(cat -A "$expected/$2") <(cat -A "$1"))"
 }
-wait_file() {
-  for _ in $(seq 100); do [[ -s "$1" ]] && return 0; sleep 0.1; done
-  fail "$1 was not saved"
-}
 # The save dialog opened by the command just typed, given NAME (or, without one, taking the
 # name it proposes) and accepted with Enter.
 save_in_dialog() {

@@ -34,8 +34,7 @@ type_line "1 kg lb"
 type_line "save check"
 sleep 0.5
 timeout 5 xdotool key Return  # accepts the proposed name check.txt in the save dialog
-for _ in $(seq 50); do [[ -s check.txt ]] && break; sleep 0.1; done
-[[ -s check.txt ]] || fail "the transcript was not saved"
+wait_file check.txt
 transcript=$(tr -d '\r' <check.txt)
 for expected in "10.0000 km = 10000.0000 m" "2.0000 ft = 24.0000 in" "## Length ##" "1.0000 kg = 2.2046 lb"; do
   grep -qxF -- "$expected" <<<"$transcript" || fail "the transcript lacks [$expected]: $transcript"

@@ -74,21 +74,25 @@ menu() {  # Alt with the menu's access key, then the items' access keys, one by 
   done
   sleep 0.3
 }
-shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-wait_shown() {
-  for _ in $(seq 50); do shown "$1" && return 0; sleep 0.1; done
-  fail "no window [$1] appeared"
+# Runs COMMAND every tenth of a second until it succeeds, for SECONDS at the most; then fails
+# with MESSAGE.
+wait_for() {  # SECONDS MESSAGE COMMAND...
+  local tenths=$(($1 * 10)) message=$2
+  shift 2
+  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+  fail "$message"
 }
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+gone() { ! shown "$1"; }
+wait_shown() { wait_for 5 "no window [$1] appeared" shown "$1"; }
+wait_gone() { wait_for 5 "the window [$1] did not go" gone "$1"; }
+wait_file() { wait_for 10 "$1 was not saved" test -s "$1"; }
 # Without a window manager the X server's focus shows which window takes the keys: a dialog
 # that is shown but not yet focused would lose the keys typed at it to the window below.
 focused() { [[ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" =~ $1 ]]; }
 wait_focused() {
   for _ in $(seq 200); do focused "$1" && return 0; sleep 0.1; done
   fail "the window [$1] did not take the keys; [$(xdotool getwindowfocus getwindowname 2>&1)] has them"
-}
-wait_gone() {
-  for _ in $(seq 50); do shown "$1" || return 0; sleep 0.1; done
-  fail "the window [$1] did not go"
 }
 exit_orvane() {  # "exit" must end the program with status 0
   type_line "exit"
