@@ -8,9 +8,10 @@
 //     text      the text itself
 //
 // SettingsStore carries these encodings over two primitives that a backend provides (read and
-// write one text). QtSettingsStore is the backend over QSettings; form_settings.h has the
-// restore and save procedures that the main window runs at start and at the end. The store
-// never shows anything: failures leave it as SettingsError.
+// write one text). QtSettingsStore keeps them in an INI file through QSettings (the Qt window),
+// RegistrySettingsStore in the Windows registry (the Windows window); form_settings.h has the
+// restore and save procedures that both windows run at start and at the end. The store never
+// shows anything: failures leave it as SettingsError.
 //
 // A store is opened by constructing it, used, and closed with Close(); nothing of it stays
 // open between the restore and the save.

@@ -11,6 +11,7 @@
 #include "settings/form_settings.h"
 #include "settings/qt_settings_store.h"
 #include "settings/settings_error.h"
+#include "stored_settings.h"
 
 using orvane::Control;
 
@@ -19,31 +20,19 @@ namespace {
 // "km" twice: the second record, of another category, is the one a name finds.
 const QByteArray UnitTable = "Length m 1\nLength km 1000\nLength ft 0.3048\nMass kg 1\nRoad km 1000.5\n";
 
-// The fifteen settings in the order of the restore and the save.
-const QStringList SettingOrder{
-    "FORM_HEIGHT",    "FORM_WIDTH",    "FORM_LEFT",   "FORM_TOP",      "COM_FONT_NAME",
-    "COM_FONT_COLOR", "COM_FONT_SIZE", "COM_BGCOLOR", "OUT_FONT_NAME", "OUT_FONT_COLOR",
-    "OUT_FONT_SIZE",  "OUT_BGCOLOR",   "HOLD",        "UNIT1",         "UNIT2",
-};
-
-// A stored value for each setting, none of them the designed or default value.
-const QMap<QString, QString> StoredValues{
-    {"FORM_HEIGHT", "300"},
-    {"FORM_WIDTH", "400"},
-    {"FORM_LEFT", "10"},
-    {"FORM_TOP", "20"},
-    {"COM_FONT_NAME", "Courier"},
-    {"COM_FONT_COLOR", "255"},
-    {"COM_FONT_SIZE", "12"},
-    {"COM_BGCOLOR", "65280"},
-    {"OUT_FONT_NAME", "Arial"},
-    {"OUT_FONT_COLOR", "-2147483640"},
-    {"OUT_FONT_SIZE", "14"},
-    {"OUT_BGCOLOR", "-2147483643"},
-    {"HOLD", "1"},
-    {"UNIT1", "ft"},
-    {"UNIT2", "m"},
-};
+// The fifteen settings in the order of the restore and the save, and a stored value for each.
+QStringList Order() {
+    QStringList names;
+    for (const StoredSetting& setting : StoredSettings) names.append(setting.name);
+    return names;
+}
+QMap<QString, QString> Values() {
+    QMap<QString, QString> values;
+    for (const StoredSetting& setting : StoredSettings) values.insert(setting.name, setting.text);
+    return values;
+}
+const QStringList SettingOrder = Order();
+const QMap<QString, QString> StoredValues = Values();
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -75,7 +64,7 @@ QByteArray SettingsFile(const QMap<QString, QString>& values) {
     for (const QString& name : SettingOrder) {
         if (!values.contains(name)) continue;
         QByteArray line = (name + '=' + values[name] + '\n').toUtf8();
-        (SettingOrder.indexOf(name) < 12 ? setup : state) += line;
+        (SettingOrder.indexOf(name) < qsizetype(SetupSettingCount) ? setup : state) += line;
     }
     return setup + state;
 }
