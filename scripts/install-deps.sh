@@ -24,8 +24,9 @@ for flag in "$@"; do
       packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # the window read through AT-SPI
       packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
       packages+=(tmux) ;;  # orvane-cli on a real terminal
-    # The MinGW-w64 cross compiler for Windows builds, and Wine to run them.
-    --wine) packages+=(g++-mingw-w64-x86-64-posix wine64) ;;
+    # The MinGW-w64 cross compiler for Windows builds, Wine to run them, wixl and msitools to make
+    # and read the Windows installer; Xvfb and xdotool to start the installed window.
+    --wine) packages+=(g++-mingw-w64-x86-64-posix wine64 wixl msitools xvfb xdotool) ;;
     *) echo "install-deps.sh: unknown option $flag" >&2; exit 2 ;;
   esac
 done
