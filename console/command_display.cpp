@@ -1,9 +1,10 @@
 #include "console/command_display.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
-#include "console/command_line_accessible.h"
+#include "console/transcript_view.h"
 
 namespace orvane {
 namespace {
@@ -13,16 +14,15 @@ constexpr int TextIndent = 1;  // the text starts right at the inner edge, as a 
 }  // namespace
 
 CommandDisplay::CommandDisplay(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void CommandDisplay::setText(const QString& text) {
     if (text == text_) return;
-    const QString previous = std::exchange(text_, text);
+    text_ = text;
     update();
-    AnnounceCommandLineChange(*this, previous);
 }
 
 void CommandDisplay::setTextColor(const QColor& color) {
@@ -33,6 +33,34 @@ void CommandDisplay::setTextColor(const QColor& color) {
 void CommandDisplay::setBackgroundColor(const QColor& color) {
     backgroundColor_ = color;
     update();
+}
+
+TranscriptView* CommandDisplay::transcript() const {
+    return transcript_;
+}
+
+void CommandDisplay::setTranscript(TranscriptView* transcript) {
+    transcript_ = transcript;
+}
+
+QRect CommandDisplay::characterRect(int index) const {
+    index = std::clamp(index, 0, static_cast<int>(text_.size()));
+    const qreal x = XOf(index);
+    const qreal width = index < text_.size() ? XOf(index + 1) - x : fontMetrics().horizontalAdvance(QLatin1Char('_'));
+    const int height = fontMetrics().height();
+    return QRectF(x, (this->height() - height) / 2, width, height).toAlignedRect();
+}
+
+std::optional<int> CommandDisplay::characterAt(QPoint point) const {
+    if (!rect().contains(point) || point.x() < XOf(0)) return std::nullopt;
+    for (int i = 0; i < text_.size(); ++i)
+        if (point.x() < XOf(i + 1)) return i;
+    return std::nullopt;
+}
+
+// As paintEvent draws the text, from the indent on.
+qreal CommandDisplay::XOf(int index) const {
+    return TextIndent + QFontMetricsF(font()).horizontalAdvance(text_.left(index));
 }
 
 QSize CommandDisplay::sizeHint() const {

@@ -8,9 +8,11 @@ namespace orvane {
 
 class CommandDisplay;
 
-// What assistive technology reads of the command display: one line of editable text, the line
-// as typed. The blinking cursor mark is no part of it; the caret stands at the end of the line,
-// where the mark is drawn. The line is edited by the keys the main window receives.
+// What assistive technology reads of the command display, which holds the keyboard focus: a
+// terminal named "Command line" whose text is the transcript shown below it followed by the
+// command line as typed, so that a screen reader speaks what arrives in the transcript as it
+// speaks a terminal's output. The blinking cursor mark is no part of it; the caret stands at the
+// end, where the mark is drawn. The line is edited by the keys the main window receives.
 class CommandLineAccessible : public TextWidgetAccessible {
 public:
     explicit CommandLineAccessible(CommandDisplay* display);
@@ -20,18 +22,20 @@ public:
 
     int cursorPosition() const override { return characterCount(); }
     QString text(int start, int end) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override;
     int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
 
 private:
+    CommandDisplay& display() const;
     QString line() const;
+    // The transcript's text, read through its own interface (none when there is no transcript).
+    QAccessibleTextInterface* transcript() const;
+    int transcriptLength() const;
 };
 
 // The command line as read: the displayed text without its cursor mark.
 QString SpokenCommandLine(const QString& displayed);
-
-// Tells assistive technology how the line read changed from `previous` (as displayed) to what
-// the display shows now: nothing when only the mark blinked, else the characters inserted or
-// removed at the end, or the whole line replaced, and the caret's new place.
-void AnnounceCommandLineChange(CommandDisplay& display, const QString& previous);
 
 }  // namespace orvane

@@ -4,9 +4,13 @@
 
 namespace orvane {
 
-// A text that assistive technology reads but cannot select, place a caret in or measure on
-// screen: one look for the whole text and the caret at the start unless said otherwise. The
-// text itself is the deriving class's.
+// A text that assistive technology reads but cannot select: one look for the whole text and the
+// caret at the start unless said otherwise. The text itself, and where its characters stand on
+// screen, are the deriving class's.
+//
+// The pieces before and after an offset are found from the piece at it: the piece before is the
+// one that ends where the piece at the offset starts, the piece after starts where it ends. So a
+// text that finds its pieces by lines never has to put its whole text together.
 class PlainTextInterface : public QAccessibleTextInterface {
 public:
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
@@ -22,6 +26,25 @@ public:
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
         *end = characterCount();
+        return {};
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+        int atStart = 0, atEnd = 0;
+        textAtOffset(offset, boundary, &atStart, &atEnd);
+        if (boundary == QAccessible::NoBoundary || atStart <= 0) return NoText(start, end);
+        return textAtOffset(atStart - 1, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+        int atStart = 0, atEnd = 0;
+        textAtOffset(offset, boundary, &atStart, &atEnd);
+        if (boundary == QAccessible::NoBoundary || atStart < 0 || atEnd >= characterCount()) return NoText(start, end);
+        return textAtOffset(atEnd, boundary, start, end);
+    }
+
+protected:
+    static QString NoText(int* start, int* end) {
+        *start = *end = -1;
         return {};
     }
 };

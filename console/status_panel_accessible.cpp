@@ -8,8 +8,27 @@
 namespace orvane {
 namespace {
 
-// What each panel shows, in the order of StatusBar::Panel; the spacers show nothing.
-const char* const PanelPurposes[StatusBar::PanelCount] = {"", "From unit", "Pair", "To unit", "", "Last command"};
+bool IsSpacer(int panel) {
+    return panel == StatusBar::Spacer || panel == StatusBar::Spacer2;
+}
+
+bool IsUnitPanel(int panel) {
+    return panel == StatusBar::FromUnit || panel == StatusBar::ToUnit;
+}
+
+// What a panel shows, said before its text.
+QString PurposeOf(int panel) {
+    switch (panel) {
+        case StatusBar::FromUnit:
+            return QStringLiteral("From unit");
+        case StatusBar::ToUnit:
+            return QStringLiteral("To unit");
+        case StatusBar::LastCommand:
+            return QStringLiteral("Last command");
+        default:
+            return {};
+    }
+}
 
 }  // namespace
 
@@ -26,17 +45,26 @@ int StatusPanelAccessible::panel() const {
 }
 
 QString StatusPanelAccessible::text(QAccessible::Text type) const {
-    if (type == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
-    if (type != QAccessible::Description) return QAccessibleWidget::text(type);
-    int shown = panel();
-    QString description = QString::fromLatin1(PanelPurposes[shown]);
-    bool unitPanel = shown == StatusBar::FromUnit || shown == StatusBar::ToUnit;
-    if (unitPanel && bar().panelBevel(shown) == Bevel::Lowered) description += QStringLiteral(", held");
-    return description;
+    if (type == QAccessible::Description) return {};
+    if (type != QAccessible::Name) return QAccessibleWidget::text(type);
+    const int shown = panel();
+    if (shown == StatusBar::Separator) return QStringLiteral("to");
+    if (IsSpacer(shown)) return {};
+    const QString panelText = static_cast<const QLabel*>(widget())->text();
+    QString name = PurposeOf(shown);
+    if (!panelText.isEmpty()) name += QStringLiteral(": ") + panelText;
+    if (IsUnitPanel(shown) && bar().panelBevel(shown) == Bevel::Lowered) name += QStringLiteral(", held");
+    return name;
+}
+
+QAccessible::State StatusPanelAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (IsSpacer(panel())) state.invisible = true;
+    return state;
 }
 
 void AnnounceHoldChange(QLabel& panel) {
-    QAccessibleEvent event(&panel, QAccessible::DescriptionChanged);
+    QAccessibleEvent event(&panel, QAccessible::NameChanged);
     Announce(event);
 }
 

@@ -13,6 +13,7 @@
 
 #include "console/accessible_factory.h"
 #include "console/command_display.h"
+#include "console/console_announcer.h"
 #include "console/desktop.h"
 #include "console/form_settings_target.h"
 #include "console/help_file.h"
@@ -93,6 +94,7 @@ void TForm1::CreateWidgets() {
     Label1 = new CommandDisplay;
     Label1->setFont(DesignedFont());
     Label1->setText(QStringLiteral("_"));
+    setFocusProxy(Label1);
     Panel1 = CreatePanel(Label1);
     Panel1->setFixedHeight(Panel1Height);
 
@@ -101,6 +103,8 @@ void TForm1::CreateWidgets() {
     output->appendLine("output");
     connect(output, &TranscriptView::mousePressed, this, [this] { Guarded([this] { outputMouseDown(); }); });
     Panel2 = CreatePanel(output);
+    Label1->setTranscript(output);
+    announcer_ = std::make_unique<ConsoleAnnouncer>(*Label1, *output);
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -220,8 +224,9 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::outputMouseDown() {
-    // The transcript never takes the focus; this gives it back to the window should anything
-    // else have taken it, so that the keys typed after the click reach the command line.
+    // The transcript never takes the focus; this gives it back to the window (its command
+    // display) should anything else have taken it, so that the keys typed after the click reach
+    // the command line.
     setFocus(Qt::MouseFocusReason);
 }
 
@@ -251,14 +256,17 @@ bool TForm1::focusNextPrevChild(bool) {
 }
 
 void TForm1::AppendLine(const std::string& text) {
+    announcer_->BeforeChange();
     output->appendLine(text);
 }
 
 void TForm1::AppendResult(const std::string& text) {
+    announcer_->BeforeChange();
     output->appendResult(text);
 }
 
 void TForm1::ClearTranscript() {
+    announcer_->BeforeClear();
     output->clear();
 }
 
@@ -267,6 +275,7 @@ std::string TForm1::GetCommandLine() const {
 }
 
 void TForm1::SetCommandLine(const std::string& text) {
+    announcer_->BeforeChange();
     Label1->setText(FromBytes(text));
 }
 

@@ -5,7 +5,8 @@
 // TForm1 is the main window. It owns one orvane::Engine and carries out the ConsoleView through
 // which the engine prints: the command display (CommandDisplay, Label1), the transcript
 // (TranscriptView over a TranscriptModel of byte lines, output) and the status bar (StatusBar,
-// StatusBar1), which shows the unit pair and the last command line. Keys take one road: a Qt key
+// StatusBar1), which shows the unit pair and the last command line. Keys take one road: the
+// command display holds the keyboard focus for the window and passes every key on to it; a Qt key
 // event becomes a Windows virtual-key code in the key layer (key_mapping.h), the pure rules of
 // line_editing.h turn it into the new command line, and Enter records the line in the history
 // and hands it to Engine::ExecuteCommand. The window itself knows nothing of parsing or
@@ -50,6 +51,7 @@ class QTimer;
 namespace orvane {
 
 class CommandDisplay;
+class ConsoleAnnouncer;
 class Desktop;
 class FormSettingsTarget;
 class HelpWindow;
@@ -155,9 +157,10 @@ private:
     bool formDestroyed_ = false;
     KeySource keySource_;
     std::unique_ptr<FormSettingsTarget> settingsTarget_;
-    QString saveFileName_;                       // the save dialog's file name, kept from one save to the next
-    DialogFont FontDialog1;                      // the font dialog's own font
-    std::int32_t ColorDialog1 = color::clBlack;  // the colour dialog's own colour
+    std::unique_ptr<ConsoleAnnouncer> announcer_;  // tells screen readers of the console's changes
+    QString saveFileName_;                         // the save dialog's file name, kept from one save to the next
+    DialogFont FontDialog1;                        // the font dialog's own font
+    std::int32_t ColorDialog1 = color::clBlack;    // the colour dialog's own colour
     QStringList helpFolders_;
 
     QFrame* Panel1 = nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "console/accessible_events.h"
 #include "console/line_text_boundaries.h"
 #include "console/text_bytes.h"
 #include "console/transcript_view.h"
@@ -16,17 +15,6 @@ const QString TranscriptName = QStringLiteral("Transcript");
 // Offsets cross Qt's interface as int; a transcript longer than that is read up to there.
 int ToOffset(std::int64_t offset) {
     return static_cast<int>(std::min<std::int64_t>(offset, std::numeric_limits<int>::max()));
-}
-
-QString NoText(int* start, int* end) {
-    *start = *end = -1;
-    return {};
-}
-
-QAccessibleTextInterface* TextOf(TranscriptView& view) {
-    if (!AccessibilityListening()) return nullptr;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
-    return accessible ? accessible->textInterface() : nullptr;
 }
 
 }  // namespace
@@ -49,7 +37,11 @@ QString TranscriptAccessible::text(QAccessible::Text type) const {
 }
 
 const TranscriptModel& TranscriptAccessible::model() const {
-    return static_cast<const TranscriptView*>(widget())->model();
+    return view().model();
+}
+
+TranscriptView& TranscriptAccessible::view() const {
+    return *static_cast<TranscriptView*>(widget());
 }
 
 void TranscriptAccessible::Index() const {
@@ -124,42 +116,19 @@ QString TranscriptAccessible::textAtOffset(int offset, QAccessible::TextBoundary
     return found;
 }
 
-// The piece before is the one that ends where the piece at the offset starts; the piece after
-// starts where it ends.
-QString TranscriptAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                                               int* end) const {
-    int atStart = 0, atEnd = 0;
-    textAtOffset(offset, boundary, &atStart, &atEnd);
-    if (boundary == QAccessible::NoBoundary || atStart <= 0) return NoText(start, end);
-    return textAtOffset(atStart - 1, boundary, start, end);
+QRect TranscriptAccessible::characterRect(int offset) const {
+    if (offset < 0 || offset >= characterCount()) return {};
+    const std::size_t line = LineAt(offset);
+    const int index = static_cast<int>(offset - LineStart(line));
+    const QRect rect = view().characterRect({line, index});
+    return QRect(view().viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
-QString TranscriptAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                                              int* end) const {
-    int atStart = 0, atEnd = 0;
-    textAtOffset(offset, boundary, &atStart, &atEnd);
-    if (boundary == QAccessible::NoBoundary || atStart < 0 || atEnd >= characterCount()) return NoText(start, end);
-    return textAtOffset(atEnd, boundary, start, end);
-}
-
-void AnnounceAppendedLine(TranscriptView& view) {
-    QAccessibleTextInterface* text = TextOf(view);
-    if (!text) return;
-    int start = 0, end = 0;
-    QString line = text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end);
-    QAccessibleTextInsertEvent event(&view, start, line);
-    Announce(event);
-}
-
-QString AccessibleText(TranscriptView& view) {
-    QAccessibleTextInterface* text = TextOf(view);
-    return text ? text->text(0, text->characterCount()) : QString();
-}
-
-void AnnounceRemovedText(TranscriptView& view, const QString& removed) {
-    if (!TextOf(view) || removed.isEmpty()) return;
-    QAccessibleTextRemoveEvent event(&view, 0, removed);
-    Announce(event);
+int TranscriptAccessible::offsetAtPoint(const QPoint& point) const {
+    std::optional<TranscriptView::CharacterPlace> place = view().characterAt(view().viewport()->mapFromGlobal(point));
+    if (!place) return -1;
+    Index();
+    return ToOffset(LineStart(place->line) + place->index);
 }
 
 }  // namespace orvane

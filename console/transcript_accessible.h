@@ -26,13 +26,15 @@ public:
     // The start of the newest line: where reading the current line reads the latest result.
     int cursorPosition() const override;
     QString text(int start, int end) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override;
     int characterCount() const override;
+    // Screen rectangles on the rows as wrapped and drawn.
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
 
 private:
     const TranscriptModel& model() const;
+    TranscriptView& view() const;
     // Brings the index up to the model's lines.
     void Index() const;
     std::int64_t LineStart(std::size_t line) const { return line == 0 ? 0 : ends_[line - 1]; }
@@ -44,12 +46,5 @@ private:
     mutable std::vector<std::int64_t> ends_;  // the offset after each line's line break
     mutable std::uint64_t clears_ = 0;        // the model's clears() when the index was started
 };
-
-// Tell assistive technology about the line just appended to `view`'s transcript, or about the
-// text a clear took away (read it with AccessibleText before clearing). Nothing is done, and
-// AccessibleText is empty, while no one listens.
-void AnnounceAppendedLine(TranscriptView& view);
-QString AccessibleText(TranscriptView& view);
-void AnnounceRemovedText(TranscriptView& view, const QString& removed);
 
 }  // namespace orvane

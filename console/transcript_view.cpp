@@ -11,7 +11,6 @@
 #include <chrono>
 #include <limits>
 
-#include "console/transcript_accessible.h"
 #include "console/transcript_menu.h"
 
 namespace orvane {
@@ -47,28 +46,21 @@ TranscriptView::~TranscriptView() = default;
 
 void TranscriptView::appendLine(std::string line) {
     model_.Append(std::move(line));
-    lineAppended();
+    requestLayout();
 }
 
 void TranscriptView::appendResult(std::string line) {
     model_.AppendResult(std::move(line));
-    lineAppended();
-}
-
-void TranscriptView::lineAppended() {
     requestLayout();
-    AnnounceAppendedLine(*this);
 }
 
 void TranscriptView::clear() {
-    const QString removed = AccessibleText(*this);
     model_.Clear();
     rows_.Clear();
     longLines_.clear();
     idleWrap_.stop();
     moveTo({});
     viewport()->update();
-    AnnounceRemovedText(*this, removed);
 }
 
 void TranscriptView::setTextColor(const QColor& color) {
@@ -102,6 +94,58 @@ std::optional<std::size_t> TranscriptView::lineAt(QPoint point) {
     TranscriptRows::Place place = rows_.PlaceOf(row);
     if (place.line >= model_.size()) return std::nullopt;
     return place.line;
+}
+
+QRect TranscriptView::characterRect(CharacterPlace place) {
+    layOutPendingLines();
+    if (place.line >= model_.size()) return {};
+    WrappedLine scratch;
+    const WrappedLine& line = wrapped(place.line, scratch);
+    const int index = std::clamp(place.index, 0, static_cast<int>(line.text.size()));
+    const int row = RowOf(line, index);
+    const std::int64_t rowsFromTop = rows_.RowsBefore(place.line) + row - verticalScrollBar()->value();
+    const std::int64_t farthest = std::numeric_limits<int>::max() / (2 * rowHeight());
+    const qreal y = Margin + static_cast<qreal>(std::clamp(rowsFromTop, -farthest, farthest)) * rowHeight();
+    const qreal x = XOf(line, row, index);
+    const qreal width = index < line.text.size() ? XOf(line, row, index + 1) - x
+                                                 : QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+    return QRectF(x, y, width, rowHeight()).toAlignedRect();
+}
+
+std::optional<TranscriptView::CharacterPlace> TranscriptView::characterAt(QPoint point) {
+    std::optional<std::size_t> index = lineAt(point);
+    if (!index) return std::nullopt;
+    const std::int64_t row = verticalScrollBar()->value() + std::max(0, point.y() - Margin) / rowHeight();
+    const std::int64_t rowInLine = rows_.PlaceOf(row).row;
+    WrappedLine scratch;
+    const WrappedLine& line = wrapped(*index, scratch);
+    if (rowInLine >= static_cast<std::int64_t>(line.rowStarts.size())) return std::nullopt;
+    const int shownRow = static_cast<int>(rowInLine);
+    const int start = line.rowStarts[shownRow], end = RowEnd(line, shownRow);
+    if (point.x() < XOf(line, shownRow, start)) return std::nullopt;
+    for (int i = start; i < end; ++i)
+        if (point.x() < XOf(line, shownRow, i + 1)) return CharacterPlace{*index, i};
+    // The last row ends with the line break, a space wide.
+    const bool lastRow = shownRow + 1 == static_cast<int>(line.rowStarts.size());
+    const qreal lineBreakEnd = XOf(line, shownRow, end) + QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+    if (lastRow && point.x() < lineBreakEnd) return CharacterPlace{*index, end};
+    return std::nullopt;
+}
+
+int TranscriptView::RowOf(const WrappedLine& line, int index) {
+    auto after = std::upper_bound(line.rowStarts.begin(), line.rowStarts.end(), index);
+    return std::max(0, static_cast<int>(after - line.rowStarts.begin()) - 1);
+}
+
+int TranscriptView::RowEnd(const WrappedLine& line, int row) {
+    return row + 1 < static_cast<int>(line.rowStarts.size()) ? line.rowStarts[row + 1]
+                                                             : static_cast<int>(line.text.size());
+}
+
+// As drawLine puts the row's text at the margin.
+qreal TranscriptView::XOf(const WrappedLine& line, int row, int index) const {
+    const int start = line.rowStarts[row];
+    return Margin + QFontMetricsF(font()).horizontalAdvance(line.text.mid(start, index - start));
 }
 
 void TranscriptView::requestLayout() {
@@ -239,8 +283,7 @@ void TranscriptView::drawLine(QPainter& painter, const WrappedLine& line, std::i
     std::int64_t rows = static_cast<std::int64_t>(line.rowStarts.size());
     for (std::int64_t row = firstRow; row < rows && y < viewport()->height(); ++row, y += rowHeight()) {
         int start = line.rowStarts[row];
-        int end = row + 1 < rows ? line.rowStarts[row + 1] : static_cast<int>(line.text.size());
-        painter.drawText(QPointF(Margin, y + ascent), line.text.mid(start, end - start));
+        painter.drawText(QPointF(Margin, y + ascent), line.text.mid(start, RowEnd(line, int(row)) - start));
     }
 }
 

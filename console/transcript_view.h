@@ -61,6 +61,18 @@ public:
     int visibleRowCount() const;
     // The line drawn at a point of the viewport, if any.
     std::optional<std::size_t> lineAt(QPoint point);
+    // A character of a line: its index in the line's text as drawn (UTF-16); the line's length
+    // stands for the line break after its last character.
+    struct CharacterPlace {
+        std::size_t line = 0;
+        int index = 0;
+    };
+    // Where a character is drawn, in viewport coordinates, on its wrapped row; a row scrolled out
+    // of view lies above or below the viewport. The line break takes a space's width after the
+    // line's last character.
+    QRect characterRect(CharacterPlace place);
+    // The character drawn at a point of the viewport, if any.
+    std::optional<CharacterPlace> characterAt(QPoint point);
     // Whether lines are still to be wrapped in idle time after a change of width.
     bool wrappingInIdleTime() const { return idleWrap_.isActive(); }
     // How many times the lines have been drawn.
@@ -93,8 +105,6 @@ private:
         TranscriptRows::Place top;
     };
 
-    // What follows every appended line: its layout asked for, and assistive technology told.
-    void lineAppended();
     void requestLayout();
     void layOutPendingLines();
     void layOutAll();
@@ -108,6 +118,10 @@ private:
     qreal wrapWidth() const;
     int rowHeight() const;
     void drawLine(QPainter& painter, const WrappedLine& line, std::int64_t firstRow, int& y);
+    // The rows of a wrapped line and where its characters stand on them.
+    static int RowOf(const WrappedLine& line, int index);
+    static int RowEnd(const WrappedLine& line, int row);
+    qreal XOf(const WrappedLine& line, int row, int index) const;
 
     TranscriptModel model_;
     std::unique_ptr<LineWrapper> wrapper_;

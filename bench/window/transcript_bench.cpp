@@ -137,7 +137,7 @@ void IgnoreEvent(QAccessibleEvent*) {}
 
 // A thousand lines as one command would print them, until repainted; the time is the processor
 // time of this thread per line ("wall_us": the elapsed time per line). With reader:1 a screen
-// reader listens, so that each line is announced with its place in the text; "index_ms" is the
+// reader listens, so that the lines are announced, together, once they are in; "index_ms" is the
 // time to index the lines already there, once, as the reader first reads the transcript.
 void BM_AppendedLine(benchmark::State& state) {
     constexpr int Lines = 1000;

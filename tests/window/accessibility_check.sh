@@ -3,7 +3,7 @@
 # session bus of its own, on which the AT-SPI bus and its registry start when first asked for,
 # it types conversions with xdotool (hold mode on between them) and a line left unfinished,
 # then reads back through AT-SPI (atspi_read.py) the transcript's last line, the command line
-# without its blinking mark, and the unit panels saying "held". Ends the program with "exit".
+# without its blinking mark, and the unit panels' names saying "held". Ends the program with "exit".
 # Usage: accessibility_check.sh ORVANE UNIT_DAT
 # Exit status 77 (skipped) when Xvfb, xdotool, ImageMagick's import, dbus-daemon, the AT-SPI
 # bus or python3's pyatspi is missing.
@@ -50,8 +50,8 @@ expect_read() {
 }
 expect_read "last_line=3.0000 km = 3000.0000 m"
 expect_read "command_line=12 f"
-expect_read "from_unit=km|From unit, held"
-expect_read "to_unit=m|To unit, held"
+expect_read "from_unit=From unit: km, held"
+expect_read "to_unit=To unit: m, held"
 
 timeout 5 xdotool key --repeat 4 BackSpace
 exit_orvane

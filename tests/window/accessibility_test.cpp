@@ -1,10 +1,12 @@
 // What assistive technology finds in the window, asked through QAccessible as a screen reader's
-// bridge asks: the transcript's text by lines, words and characters, the command line without
-// its blinking mark, the status panels with hold mode in words, and the events that tell of
-// each change.
+// bridge asks: the transcript's text by lines, words and characters, and where its characters
+// stand on screen; the command display as the terminal that holds the focus, the transcript
+// followed by the command line without its blinking mark; the status panels' names; and the
+// events that tell of each change, as a screen reader needs them: one insertion per command.
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTimer>
 #include <memory>
@@ -69,16 +71,34 @@ void Record(QAccessibleEvent* event) {
     recorded.push_back(entry);
 }
 
-// The text events recorded for `object` since the last call, which forgets them all.
-std::vector<TextEvent> TakeTextEvents(QObject* object) {
+// The text events recorded for `object`.
+std::vector<TextEvent> TextEventsOf(QObject* object) {
     std::vector<TextEvent> events;
     for (const Recorded& entry : recorded)
         if (entry.object == object && entry.text.type != QAccessible::InvalidEvent &&
             (entry.type == QAccessible::TextInserted || entry.type == QAccessible::TextRemoved ||
              entry.type == QAccessible::TextUpdated || entry.type == QAccessible::TextCaretMoved))
             events.push_back(entry.text);
+    return events;
+}
+
+// The text events recorded for `object`, and all that was recorded forgotten.
+std::vector<TextEvent> TakeTextEvents(QObject* object) {
+    std::vector<TextEvent> events = TextEventsOf(object);
     recorded.clear();
     return events;
+}
+
+// Changes are told once the running handler has returned.
+void Settle() {
+    QCoreApplication::processEvents();
+}
+
+// The object of the last focus event recorded.
+QObject* LastFocus() {
+    for (auto entry = recorded.rbegin(); entry != recorded.rend(); ++entry)
+        if (entry->type == QAccessible::Focus) return entry->object;
+    return nullptr;
 }
 
 int CountEvents(QObject* object, QAccessible::Event type) {
@@ -92,9 +112,6 @@ TextEvent Inserted(int position, const QString& text) {
 }
 TextEvent Removed(int position, const QString& text) {
     return {QAccessible::TextRemoved, position, {}, text};
-}
-TextEvent Updated(const QString& removed, const QString& text) {
-    return {QAccessible::TextUpdated, 0, text, removed};
 }
 TextEvent Caret(int position) {
     return {QAccessible::TextCaretMoved, position, {}, {}};
@@ -137,12 +154,17 @@ private slots:
     void transcriptReadsAsLines();
     void transcriptBoundaries_data();
     void transcriptBoundaries();
-    void eachAppendedLineIsAnnouncedOnce();
-    void commandLineReadsWithoutTheMark();
-    void statusPanelsSayHoldInWords();
+    void transcriptCharactersStandWhereDrawn();
+    void eachCommandIsOneInsertion();
+    void commandLineIsATerminal();
+    void commandLineCharactersStandWhereDrawn();
+    void commandLineHasTheFocusAgainAfterAMenu();
+    void statusPanelsSayWhatTheyShow();
 
 private:
     void Start();
+    void Show();
+    void Type(const QString& keys);
     void Run(const QString& line);
     QObject* output() const { return form_->transcript(); }
     QObject* commandLine() const { return form_->commandDisplay(); }
@@ -172,12 +194,29 @@ void AccessibilityTest::Start() {
     folder_ = std::make_unique<WorkingFolder>();
     form_ = std::make_unique<TForm1>(desktop_);
     form_->blinkTimer()->stop();  // the tests tick it themselves
+    Settle();
     recorded.clear();
 }
 
+void AccessibilityTest::Show() {
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Settle();
+}
+
+// Each key as its own handler, told before the next, as when a person types.
+void AccessibilityTest::Type(const QString& keys) {
+    for (QChar c : keys) {
+        QTest::keyClick(form_.get(), c.toLatin1());
+        Settle();
+    }
+}
+
 void AccessibilityTest::Run(const QString& line) {
-    for (QChar c : line) QTest::keyClick(form_.get(), c.toLatin1());
+    Type(line);
     QTest::keyClick(form_.get(), Qt::Key_Return);
+    Settle();
 }
 
 // Read while no one listens for changes: the text is indexed only when it is read.
@@ -258,90 +297,229 @@ void AccessibilityTest::transcriptBoundaries() {
     QCOMPARE(end, expectedStart < 0 ? -1 : expectedStart + int(expected.size()));
 }
 
-// A conversion's lines arrive as one insert each, at the end; repaints add none; "clear" says
-// that all of the text went.
-void AccessibilityTest::eachAppendedLineIsAnnouncedOnce() {
-    Start();
-    QAccessibleTextInterface* text = TextOf(output());
+// Every character of a wrapped line lies on its row, rows one below the other from the left
+// margin, inside the viewport; the point at a character's centre finds that character again.
+void AccessibilityTest::transcriptCharactersStandWhereDrawn() {
+    view_ = std::make_unique<TranscriptView>();
+    view_->resize(200, 300);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    view_->appendLine("10.0000 km = 10000.0000 m");
+    const std::int64_t rowsBefore = view_->rowCount();
+    const QString wrapped = QStringLiteral("unit1 [kg] is Mass, unit2 [m] is Length, and the rows wrap here");
+    view_->appendLine(wrapped.toStdString());
+    QAccessibleTextInterface* text = TextOf(view_.get());
     QVERIFY(text);
-    const int before = text->characterCount();
-    Run("10 km to m");
-    QCOMPARE(TakeTextEvents(output()),
-             (std::vector<TextEvent>{Inserted(before, "10.0000 km = 10000.0000 m\n"), Inserted(before + 26, "\n")}));
+    const int lineStart = 26;
+    QCOMPARE(text->text(lineStart, lineStart + int(wrapped.size())), wrapped);
+
+    const QRect viewport(view_->viewport()->mapToGlobal(QPoint(0, 0)), view_->viewport()->size());
+    QList<int> rowTops;
+    QRect previous;
+    for (int i = 0; i <= wrapped.size(); ++i) {  // the line break too
+        const QRect rect = text->characterRect(lineStart + i);
+        QVERIFY2(!rect.isEmpty() && viewport.contains(rect.center()), qPrintable(QString::number(i)));
+        if (rowTops.isEmpty() || rect.top() != rowTops.last()) {
+            if (!rowTops.isEmpty()) QCOMPARE(rect.top(), rowTops.last() + rect.height());  // the next row down
+            QVERIFY(rect.left() <= viewport.left() + 2);                                   // from the margin
+            rowTops << rect.top();
+        } else {
+            QVERIFY(rect.left() >= previous.right());  // on along the row
+        }
+        previous = rect;
+        if (i < wrapped.size() && wrapped[i] != ' ')  // a space at a row's end may overhang the edge
+            QVERIFY2(rect.right() <= viewport.right(), qPrintable(QString::number(i)));
+        QCOMPARE(text->offsetAtPoint(rect.center()), lineStart + i);
+    }
+    QVERIFY(rowTops.size() > 1);
+    QCOMPARE(rowTops.size(), view_->rowCount() - rowsBefore);
+    QCOMPARE(text->characterRect(0).top(), rowTops.first() - previous.height());  // the row above
+    QCOMPARE(text->offsetAtPoint(viewport.bottomLeft() + QPoint(5, -1)), -1);     // below the last line
+    QCOMPARE(text->offsetAtPoint(viewport.topLeft() + QPoint(5, -20)), -1);       // above the view
+}
+
+// A command's lines arrive as one insertion into the transcript and into the terminal, errors
+// included; a repaint adds none; "clear" says that all of the text went.
+void AccessibilityTest::eachCommandIsOneInsertion() {
+    Start();
+    QAccessibleTextInterface* lines = TextOf(output());
+    QAccessibleTextInterface* terminal = TextOf(commandLine());
+    QVERIFY(lines && terminal);
+    int before = lines->characterCount();
+    Type("10 km to m");
+    recorded.clear();
+    QTest::keyClick(form_.get(), Qt::Key_Return);
+    QCOMPARE(TextEventsOf(commandLine()), std::vector<TextEvent>{});  // told once the handler has run
+    Settle();
+    const QString result = "10.0000 km = 10000.0000 m\n\n";
+    QCOMPARE(TextEventsOf(output()), std::vector<TextEvent>{Inserted(before, result)});
+    QCOMPARE(TakeTextEvents(commandLine()),
+             (std::vector<TextEvent>{Removed(before, "10 km to m"), Inserted(before, result),
+                                     Caret(before + int(result.size()))}));
+    QCOMPARE(terminal->text(0, terminal->characterCount()), lines->text(0, lines->characterCount()));
+
+    before = lines->characterCount();
+    Type("1 kg m");
+    recorded.clear();
+    QTest::keyClick(form_.get(), Qt::Key_Return);
+    Settle();
+    const QString refused = "unit1 [kg] is Mass\nunit2 [m] is Length\nHold mode is not changed.\n\n";
+    QCOMPARE(TakeTextEvents(commandLine()),
+             (std::vector<TextEvent>{Removed(before, "1 kg m"), Inserted(before, refused),
+                                     Caret(before + int(refused.size()))}));
+
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     form_->transcript()->viewport()->repaint();
+    Settle();
     QVERIFY(form_->transcript()->paintCount() > 0);
     QCOMPARE(TakeTextEvents(output()), std::vector<TextEvent>{});
 
-    const QString all = text->text(0, text->characterCount());
-    Run("clear");
-    QCOMPARE(TakeTextEvents(output()), (std::vector<TextEvent>{Removed(0, all), Inserted(0, "\n")}));
-    QCOMPARE(text->characterCount(), 1);
+    const QString all = lines->text(0, lines->characterCount());
+    Type("clear");
+    recorded.clear();
+    QTest::keyClick(form_.get(), Qt::Key_Return);
+    Settle();
+    QCOMPARE(TextEventsOf(output()), (std::vector<TextEvent>{Removed(0, all), Inserted(0, "\n")}));
+    QCOMPARE(TextEventsOf(commandLine()),
+             (std::vector<TextEvent>{Removed(0, all + "clear"), Inserted(0, "\n"), Caret(1)}));
+    QCOMPARE(lines->characterCount(), 1);
 }
 
-// Typing, the blink, Backspace and a line from the history, as the command line reads them.
-void AccessibilityTest::commandLineReadsWithoutTheMark() {
+// The command display reads as a terminal: the transcript, then the line as typed, without the
+// blinking mark, with the caret at its end. Typing, the blink, Backspace and a recalled line.
+void AccessibilityTest::commandLineIsATerminal() {
     Start();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(commandLine());
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->role(), QAccessible::Terminal);
     QVERIFY(accessible->state().editable);
-    QVERIFY(!accessible->state().multiLine);
+    QVERIFY(accessible->state().focusable);
     QCOMPARE(accessible->text(QAccessible::Name), "Command line");
     QAccessibleTextInterface* text = accessible->textInterface();
-    QVERIFY(text);
-    QCOMPARE(text->characterCount(), 0);  // the line is the mark alone
+    QAccessibleTextInterface* lines = TextOf(output());
+    QVERIFY(text && lines);
+    const int t = lines->characterCount();
+    QCOMPARE(text->characterCount(), t);  // the line is the mark alone
+    QCOMPARE(text->text(0, t), lines->text(0, t));
 
-    QTest::keyClicks(form_.get(), "5k");
+    Type("5k");
     QCOMPARE(TakeTextEvents(commandLine()),
-             (std::vector<TextEvent>{Inserted(0, "5"), Caret(1), Inserted(1, "k"), Caret(2)}));
+             (std::vector<TextEvent>{Inserted(t, "5"), Caret(t + 1), Inserted(t + 1, "k"), Caret(t + 2)}));
     for (int tick = 0; tick < 2; ++tick) {  // a hiding tick, then a showing one
         form_->Timer1Timer();
+        Settle();
         QCOMPARE(accessible->text(QAccessible::Value), "5k");
-        QCOMPARE(text->text(0, text->characterCount()), "5k");
-        QCOMPARE(text->cursorPosition(), 2);
+        QCOMPARE(text->text(t - 1, text->characterCount()), "\n5k");
+        QCOMPARE(text->cursorPosition(), t + 2);
     }
     QVERIFY(form_->GetCommandLine() == "5k_");  // the mark shows, and is not read
     QCOMPARE(TakeTextEvents(commandLine()), std::vector<TextEvent>{});
 
+    // The caret's line is the command line; the line before it the transcript's last.
+    int start = 0, end = 0;
+    QCOMPARE(text->textAtOffset(t + 2, QAccessible::LineBoundary, &start, &end), "5k");
+    QCOMPARE(std::pair(start, end), std::pair(t, t + 2));
+    QCOMPARE(text->textBeforeOffset(t + 1, QAccessible::LineBoundary, &start, &end), " \n");
+    QCOMPARE(text->textAfterOffset(t - 1, QAccessible::LineBoundary, &start, &end), "5k");
+    QCOMPARE(text->textAtOffset(t + 1, QAccessible::CharBoundary, &start, &end), "k");
+    QCOMPARE(start, t + 1);
+
     QTest::keyClick(form_.get(), Qt::Key_Backspace);
-    QCOMPARE(TakeTextEvents(commandLine()), (std::vector<TextEvent>{Removed(1, "k"), Caret(1)}));
-    QTest::keyClick(form_.get(), Qt::Key_Return);  // "5" is no conversion; the line goes back to the mark
-    QCOMPARE(TakeTextEvents(commandLine()), (std::vector<TextEvent>{Removed(0, "5"), Caret(0)}));
-    QTest::keyClicks(form_.get(), "m");
+    Settle();
+    QCOMPARE(TakeTextEvents(commandLine()), (std::vector<TextEvent>{Removed(t + 1, "k"), Caret(t + 1)}));
+    Run("");  // "5" alone: its answer replaces the line
+    const int u = lines->characterCount();
+    Type("m");
     recorded.clear();
     QTest::keyClick(form_.get(), Qt::Key_Up);
-    QCOMPARE(TakeTextEvents(commandLine()), (std::vector<TextEvent>{Updated("m", "5"), Caret(1)}));
+    Settle();
+    QCOMPARE(TakeTextEvents(commandLine()), (std::vector<TextEvent>{Removed(u, "m"), Inserted(u, "5"), Caret(u + 1)}));
+    QCOMPARE(text->text(u, text->characterCount()), "5");
 }
 
-// The panels read as their texts; hold mode is said in the unit panels' descriptions.
-void AccessibilityTest::statusPanelsSayHoldInWords() {
+// The typed characters stand where the display draws them, one after another on its one row.
+void AccessibilityTest::commandLineCharactersStandWhereDrawn() {
     Start();
-    Run("10 km to m");
+    Show();
+    Type("12 f");
+    QAccessibleTextInterface* text = TextOf(commandLine());
+    QVERIFY(text);
+    const int t = TextOf(output())->characterCount();
+    const QRect display(form_->commandDisplay()->mapToGlobal(QPoint(0, 0)), form_->commandDisplay()->size());
+    QRect previous;
+    for (int i = 0; i < 4; ++i) {
+        const QRect rect = text->characterRect(t + i);
+        QVERIFY2(!rect.isEmpty() && display.contains(rect), qPrintable(QString::number(i)));
+        if (i > 0) QCOMPARE(rect.top(), previous.top());
+        if (i > 0) QVERIFY(rect.left() >= previous.right());
+        QCOMPARE(text->offsetAtPoint(rect.center()), t + i);
+        previous = rect;
+    }
+    QVERIFY(display.contains(text->characterRect(t + 4)));  // the caret's place, where the mark is drawn
+    // Offsets in the transcript stand where the transcript draws them.
+    QCOMPARE(text->characterRect(t - 2), TextOf(output())->characterRect(t - 2));
+}
+
+// The command display holds the focus for the window; when a menu closes, readers hear last of
+// the command line, where the keys go again. (Qt tells of focus changes itself, and of the
+// window's return after a dialog; the real-window check hears those.)
+void AccessibilityTest::commandLineHasTheFocusAgainAfterAMenu() {
+    Start();
+    Show();
+    QCOMPARE(QApplication::focusWidget(), commandLine());
+    QVERIFY(QAccessible::queryAccessibleInterface(commandLine())->state().focused);
+
+    QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Down);
+    Settle();
+    QCOMPARE(LastFocus(), nullptr);  // nothing said while the menu is open
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    Settle();
+    QCOMPARE(LastFocus(), commandLine());
+    QCOMPARE(CountEvents(commandLine(), QAccessible::Focus), 1);
+    Type("k");
+    QVERIFY(form_->GetCommandLine() == "k");
+}
+
+// The panels' names say what each shows, with hold mode in words; the spacers are hidden and
+// the ">>" between the units reads "to".
+void AccessibilityTest::statusPanelsSayWhatTheyShow() {
+    Start();
+    Show();
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form_->statusPanels());
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::StatusBar);
-    QStringList names;
-    for (int i = 0; i < orvane::StatusBar::PanelCount; ++i) names << bar->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList{"", "km", ">>", "m", "", "10 km to m"}));
-    QCOMPARE(bar->child(1)->text(QAccessible::Description), "From unit");
-    QCOMPARE(bar->child(5)->text(QAccessible::Description), "Last command");  // lowered, never held
+    auto names = [bar] {
+        QStringList shown;
+        for (int i = 0; i < orvane::StatusBar::PanelCount; ++i) {
+            QAccessibleInterface* panel = bar->child(i);
+            if (!panel->state().invisible) shown << panel->text(QAccessible::Name);
+        }
+        return shown;
+    };
+    QCOMPARE(names(), (QStringList{"From unit: TBD", "to", "To unit: TBD", "Last command"}));
+    for (int i = 0; i < orvane::StatusBar::PanelCount; ++i)  // readers pass over descriptions
+        QCOMPARE(bar->child(i)->text(QAccessible::Description), QString());
+    Run("10 km to m");
+    QCOMPARE(names(), (QStringList{"From unit: km", "to", "To unit: m", "Last command: 10 km to m"}));
 
     QLabel* from = form_->statusPanels()->panelLabel(orvane::StatusBar::FromUnit);
     QLabel* to = form_->statusPanels()->panelLabel(orvane::StatusBar::ToUnit);
     recorded.clear();
     Run("hold");
-    QCOMPARE(bar->child(1)->text(QAccessible::Description), "From unit, held");
-    QCOMPARE(bar->child(3)->text(QAccessible::Description), "To unit, held");
-    QCOMPARE(CountEvents(from, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(CountEvents(to, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(names(), (QStringList{"From unit: km, held", "to", "To unit: m, held", "Last command: hold"}));
+    QVERIFY(CountEvents(from, QAccessible::NameChanged) >= 1);
+    QVERIFY(CountEvents(to, QAccessible::NameChanged) >= 1);
     recorded.clear();
-    Run("5");  // a held conversion shows the pair again, still held
-    QCOMPARE(CountEvents(from, QAccessible::DescriptionChanged), 0);
+    Run("5");  // a held conversion shows the same pair again, still held
+    QCOMPARE(CountEvents(from, QAccessible::NameChanged), 0);
     Run("hold");
-    QCOMPARE(bar->child(1)->text(QAccessible::Description), "From unit");
-    QCOMPARE(CountEvents(from, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(names().first(), "From unit: km");
+    QVERIFY(CountEvents(from, QAccessible::NameChanged) >= 1);
 }
 
 ORVANE_WINDOW_TEST_MAIN(AccessibilityTest)

@@ -3,8 +3,8 @@
 
     last_line=<the transcript's last line that holds text>
     command_line=<the command line>
-    from_unit=<panel name>|<panel description>
-    to_unit=<panel name>|<panel description>
+    from_unit=<the from-unit panel's name>
+    to_unit=<the to-unit panel's name>
 
 The transcript is read line by line through the Text interface; the application is looked for
 on the accessibility bus for up to ten seconds.
@@ -59,8 +59,8 @@ def main():
     print(f"last_line={spoken[-1] if spoken else ''}")
     print(f"command_line={command.getText(0, -1)}")
     for key, purpose in (("from_unit", "From unit"), ("to_unit", "To unit")):
-        panel = find(app, lambda a: a.description.startswith(purpose), purpose)
-        print(f"{key}={panel.name}|{panel.description}")
+        panel = find(app, lambda a: a.name.startswith(purpose + ":"), purpose)
+        print(f"{key}={panel.name}")
 
 
 if __name__ == "__main__":

@@ -50,6 +50,8 @@ private slots:
     void reportsSkippedRecordsBeforeTheBanner();
     void typing_data();
     void typing();
+    void typingThroughTheFocus_data() { typing_data(); }
+    void typingThroughTheFocus();
     void x11KeysComeFromThePhysicalKey();
     void repeatedShiftReleaseKeepsShift();
     void blinks_data();
@@ -177,6 +179,28 @@ void FormTest::typing() {
     keys.simulate(form_.get());
     QCOMPARE(QString::fromStdString(CommandLine()), line);
     QCOMPARE(form_->commandDisplay()->text(), line);
+}
+
+// The command display holds the keyboard focus for the window; every key still reaches the
+// window's key handlers, as typed at the window itself, Tab included.
+void FormTest::typingThroughTheFocus() {
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, line);
+    Start();
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->commandDisplay());
+    keys.simulate(QApplication::focusWidget());  // passed on to the parents as the platform does
+    QCOMPARE(QString::fromStdString(CommandLine()), line);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Q);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Up);  // nothing recorded yet: unchanged
+    QCOMPARE(QString::fromStdString(CommandLine()), (line == "_" ? "" : line) + "q");
+    QCOMPARE(QApplication::focusWidget(), form_->commandDisplay());
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+    QCOMPARE(form_->history().current(), (line == "_" ? "" : line).toStdString() + "q");
 }
 
 void FormTest::x11KeysComeFromThePhysicalKey() {
@@ -386,7 +410,7 @@ void FormTest::clickIntoTranscriptLeavesKeysWithTheWindow() {
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QTest::mouseClick(form_->transcript()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(QApplication::focusWidget(), form_.get());
+    QCOMPARE(QApplication::focusWidget(), form_->commandDisplay());
     QTest::keyClick(form_->windowHandle(), Qt::Key_K);  // delivered to whatever has the focus
     QCOMPARE(CommandLine(), "k");
 }
