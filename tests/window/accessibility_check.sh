@@ -4,6 +4,10 @@
 # it types conversions with xdotool (hold mode on between them) and a line left unfinished,
 # then reads back through AT-SPI (atspi_read.py) the transcript's last line, the command line
 # without its blinking mark, and the unit panels' names saying "held". Ends the program with "exit".
+# Then starts it again under screen_reader_events.py, which records the AT-SPI events while it
+# types and judges them by Orca's rules: what each command printed is spoken, the focus is on
+# the command line from the start and after a menu or a dialog, a recalled line is heard, and
+# the transcript's characters stand on screen.
 # Usage: accessibility_check.sh ORVANE UNIT_DAT
 # Exit status 77 (skipped) when Xvfb, xdotool, ImageMagick's import, dbus-daemon, the AT-SPI
 # bus or python3's pyatspi is missing.
@@ -55,4 +59,10 @@ expect_read "to_unit=To unit: m, held"
 
 timeout 5 xdotool key --repeat 4 BackSpace
 exit_orvane
+
+# A second run heard as a screen reader hears it, from the start, without the first run's hold mode.
+rm -f "$settings"
+timeout 90 "$python" "$here/screen_reader_events.py" "$orvane" >"$work/events.txt" 2>"$work/events.log" ||
+  fail "a screen reader would not hear the window"
+cat "$work/events.txt"
 echo "accessibility check passed"

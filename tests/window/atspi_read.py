@@ -2,7 +2,7 @@
 """Reads the Orvane window through AT-SPI, as a screen reader does, and prints what it found:
 
     last_line=<the transcript's last line that holds text>
-    command_line=<the command line>
+    command_line=<the command line, the line the caret is on>
     from_unit=<the from-unit panel's name>
     to_unit=<the to-unit panel's name>
 
@@ -55,9 +55,11 @@ def main():
     app = find_application("Orvane")
     transcript = find(app, lambda a: a.name == "Transcript", "transcript").queryText()
     spoken = [line for line in lines_of(transcript) if line.strip()]
+    # The command line reads as a terminal: the transcript, then the line typed, where the caret is.
     command = find(app, lambda a: a.name == "Command line", "command line").queryText()
+    typed = command.getTextAtOffset(command.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
     print(f"last_line={spoken[-1] if spoken else ''}")
-    print(f"command_line={command.getText(0, -1)}")
+    print(f"command_line={typed}")
     for key, purpose in (("from_unit", "From unit"), ("to_unit", "To unit")):
         panel = find(app, lambda a: a.name.startswith(purpose + ":"), purpose)
         print(f"{key}={panel.name}")
