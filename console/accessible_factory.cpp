@@ -13,11 +13,22 @@
 namespace orvane {
 namespace {
 
+// The status bar's tooltip shows the whole unit pair to the eye; to readers its panels say it, and
+// a reader that took the tooltip for the bar's description would say the pair before them.
+class StatusBarAccessible : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Description ? QString() : QAccessibleWidget::text(type);
+    }
+};
+
 // Asked for every class of an object's lineage in turn; answers for the object itself.
 QAccessibleInterface* AccessibleInterfaceOf(const QString&, QObject* object) {
     if (auto* view = qobject_cast<TranscriptView*>(object)) return new TranscriptAccessible(view);
     if (auto* display = qobject_cast<CommandDisplay*>(object)) return new CommandLineAccessible(display);
-    if (auto* bar = qobject_cast<StatusBar*>(object)) return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    if (auto* bar = qobject_cast<StatusBar*>(object)) return new StatusBarAccessible(bar);
     auto* label = qobject_cast<QLabel*>(object);
     if (label && qobject_cast<StatusBar*>(label->parent())) return new StatusPanelAccessible(label);
     return nullptr;

@@ -39,9 +39,11 @@ void AnnounceRemoved(QObject* object, int position, const QString& text) {
 ConsoleAnnouncer::ConsoleAnnouncer(CommandDisplay& commandLine, TranscriptView& transcript)
     : commandLine_(commandLine), transcript_(transcript) {
     qApp->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
 }
 
 ConsoleAnnouncer::~ConsoleAnnouncer() {
+    QAccessible::removeActivationObserver(this);
     qApp->removeEventFilter(this);
 }
 
@@ -121,16 +123,33 @@ void ConsoleAnnouncer::AnnounceCommandLine(const Told& now) {
 }
 
 // A menu that closes hands the keys back to the command line without any change of focus that
-// the window would tell of; readers would otherwise go on taking the menu for the focus.
+// the window would tell of; readers would otherwise go on taking the menu for the focus. And a
+// reader takes an activated window for the focus until it hears of a focus within it.
+// The event's type is looked at first: asking whether anyone listens may start Qt's bridge, which
+// sends events of its own.
 bool ConsoleAnnouncer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && AccessibilityListening() && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
-        QMetaObject::invokeMethod(this, &ConsoleAnnouncer::AnnounceFocus, Qt::QueuedConnection);
+    const bool hide = event->type() == QEvent::Hide, activate = event->type() == QEvent::WindowActivate;
+    if ((!hide && !activate) || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (hide ? widget->windowType() == Qt::Popup : widget == commandLine_.window()) AnnounceFocusLater();
     return false;
 }
 
+// Readers that start listening hear nothing of what happened before: of the window taking the
+// keys at start, for one.
+void ConsoleAnnouncer::accessibilityActiveChanged(bool active) {
+    if (active) AnnounceFocusLater();
+}
+
+// After the events of the change that called for it, which the platform tells first.
+void ConsoleAnnouncer::AnnounceFocusLater() {
+    QMetaObject::invokeMethod(this, &ConsoleAnnouncer::AnnounceFocus, Qt::QueuedConnection);
+}
+
 void ConsoleAnnouncer::AnnounceFocus() {
-    if (QApplication::activePopupWidget() || !commandLine_.hasFocus()) return;
+    if (!AccessibilityListening() || QApplication::activePopupWidget() || !commandLine_.hasFocus() ||
+        !commandLine_.isActiveWindow())
+        return;
     QAccessibleEvent event(&commandLine_, QAccessible::Focus);
     Announce(event);
 }

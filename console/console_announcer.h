@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 
@@ -17,11 +18,13 @@ class TranscriptView;
 //   - a change of the command line alone (a key, a recalled line) is told as characters
 //     inserted or removed at its end, or as the whole line replaced; a blink of the mark is not
 //     told at all;
-//   - when a menu closes, the command line is said to have the focus again, since the keys go
-//     back to it though the focus never left it as far as the window can tell.
+//   - the command line is said to have the focus whenever it has the keys again: when a menu
+//     closes (the focus never left it, as far as the window can tell), when the window is
+//     activated (after the platform has told readers of the window itself) and when readers
+//     start listening, which may be only after the window took the focus at start.
 // Nothing is gathered or told while no one listens; the first change heard of after that starts
 // afresh from what the console then shows.
-class ConsoleAnnouncer : public QObject {
+class ConsoleAnnouncer : public QObject, public QAccessible::ActivationObserver {
 public:
     ConsoleAnnouncer(CommandDisplay& commandLine, TranscriptView& transcript);
     ~ConsoleAnnouncer() override;
@@ -30,6 +33,8 @@ public:
     void BeforeChange();
     // Call before the transcript is cleared.
     void BeforeClear();
+
+    void accessibilityActiveChanged(bool active) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +51,7 @@ private:
     void AnnounceChanges();
     void AnnounceLines(int from, const QString& removed, const QString& inserted, const Told& now);
     void AnnounceCommandLine(const Told& now);
+    void AnnounceFocusLater();
     void AnnounceFocus();
 
     CommandDisplay& commandLine_;

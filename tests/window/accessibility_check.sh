@@ -62,7 +62,7 @@ exit_orvane
 
 # A second run heard as a screen reader hears it, from the start, without the first run's hold mode.
 rm -f "$settings"
-timeout 90 "$python" "$here/screen_reader_events.py" "$orvane" >"$work/events.txt" 2>"$work/events.log" ||
+timeout 90 env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON "$python" "$here/screen_reader_events.py" "$orvane" >"$work/events.txt" 2>"$work/events.log" ||
   fail "a screen reader would not hear the window"
 cat "$work/events.txt"
 echo "accessibility check passed"

@@ -461,14 +461,16 @@ void AccessibilityTest::commandLineCharactersStandWhereDrawn() {
     QCOMPARE(text->characterRect(t - 2), TextOf(output())->characterRect(t - 2));
 }
 
-// The command display holds the focus for the window; when a menu closes, readers hear last of
-// the command line, where the keys go again. (Qt tells of focus changes itself, and of the
-// window's return after a dialog; the real-window check hears those.)
+// The command display holds the focus for the window; when the window is activated and when a
+// menu closes, readers hear last of the command line, where the keys go again. (Qt tells of
+// focus changes itself; the real-window check hears those too.)
 void AccessibilityTest::commandLineHasTheFocusAgainAfterAMenu() {
     Start();
     Show();
     QCOMPARE(QApplication::focusWidget(), commandLine());
     QVERIFY(QAccessible::queryAccessibleInterface(commandLine())->state().focused);
+    QCOMPARE(LastFocus(), commandLine());  // said again once the window is active
+    recorded.clear();
 
     QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
     QWidget* menu = QApplication::activePopupWidget();
@@ -493,6 +495,7 @@ void AccessibilityTest::statusPanelsSayWhatTheyShow() {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form_->statusPanels());
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(bar->text(QAccessible::Description), QString());  // not the tooltip's pair
     auto names = [bar] {
         QStringList shown;
         for (int i = 0; i < orvane::StatusBar::PanelCount; ++i) {

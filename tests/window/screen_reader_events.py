@@ -8,13 +8,15 @@ screen_reader_check.sh). Listens on the accessibility bus before the program sta
 types at it with xdotool as a person does and records every focus, text and caret event. Orca
 presents an event only by these rules, which each step is judged by:
 
-  - the focus is the object of the last focus event;
+  - the focus is the object of the last focus event, or the window of the last window
+    activation (Orca takes an activated window for the focus until a focus event follows);
   - a text insertion is spoken only when its object is the focus or a direct child of it;
   - of several insertions into one object that arrive together only the newest is kept, so
     what a command printed must arrive in the last insertion into the focused object.
 
 Prints one line per step passed; exits with a message at the first step that fails.
 """
+import os
 import subprocess
 import sys
 import time
@@ -23,6 +25,7 @@ import pyatspi
 from gi.repository import GLib
 
 EVENT_TYPES = (
+    "window:activate",
     "focus:",
     "object:state-changed:focused",
     "object:text-changed:insert",
@@ -61,9 +64,7 @@ class Recorder:
         deadline = time.monotonic() + seconds
         while not condition():
             if time.monotonic() > deadline:
-                for event in self.events[-12:]:
-                    print(f"  {event['type']} on {describe(event['source'])} at {event['offset']}: "
-                          f"{event['text']!r}", file=sys.stderr)
+                show_events(self.events[-12:])
                 fail(f"waited in vain for {what}")
             self.pump()
             time.sleep(0.02)
@@ -74,7 +75,7 @@ class Recorder:
     # Orca's rules.
     def focus(self):
         for event in reversed(self.events):
-            if event["type"] in ("focus:", "object:state-changed:focused"):
+            if event["type"] in ("window:activate", "focus:", "object:state-changed:focused"):
                 return event["source"]
         return None
 
@@ -88,6 +89,12 @@ class Recorder:
             ):
                 return event["text"]
         return None
+
+
+def show_events(events):
+    for event in events:
+        print(f"  {event['type']} on {describe(event['source'])} at {event['offset']}: {event['text']!r}",
+              file=sys.stderr)
 
 
 def fail(message):
@@ -199,8 +206,21 @@ def check_rectangles(app):
     print(f"ok: [{line.strip()}] stands on screen inside the transcript")
 
 
+def enable_accessibility():
+    """Says on the accessibility bus that assistive technology is on, as Orca does when it starts:
+    the program then turns its bridge on by itself, some time after it has started."""
+    from gi.repository import Gio
+
+    status = Gio.DBusProxy.new_for_bus_sync(
+        Gio.BusType.SESSION, Gio.DBusProxyFlags.NONE, None,
+        "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", None,
+    )
+    status.Set("(ssv)", "org.a11y.Status", "IsEnabled", GLib.Variant("b", True))
+
+
 def main():
     orvane = sys.argv[1]
+    enable_accessibility()
     recorder = Recorder()
     program = subprocess.Popen([orvane])
     try:
@@ -211,6 +231,8 @@ def main():
         xdotool("windowfocus", "--sync", window)
         app = find_application("Orvane")
         recorder.wait(lambda: is_command_line(recorder.focus()), "the command line to take the focus")
+        if os.environ.get("SHOW_EVENTS"):
+            show_events(recorder.events)
         print("ok: at the start the focus is on the command line")
 
         run_command(recorder, "10 km to m", ["10.0000 km = 10000.0000 m"])
@@ -222,8 +244,11 @@ def main():
         print("ok: Up, Up: the focused text ends with the recalled lines")
         key(*["BackSpace"] * len("10 km to m"))
 
+        since = len(recorder.events)
         key("alt+f", "Escape")
         recorder.wait(lambda: is_command_line(recorder.focus()), "the focus back on the command line after a menu")
+        if os.environ.get("SHOW_EVENTS"):
+            show_events(recorder.events[since:])
         expect_focus_on_command_line(recorder, "Alt+F, Escape")
         print("ok: after Alt+F, Escape the last focus is on the command line")
 
