@@ -39,11 +39,9 @@ void AnnounceRemoved(QObject* object, int position, const QString& text) {
 ConsoleAnnouncer::ConsoleAnnouncer(CommandDisplay& commandLine, TranscriptView& transcript)
     : commandLine_(commandLine), transcript_(transcript) {
     qApp->installEventFilter(this);
-    QAccessible::installActivationObserver(this);
 }
 
 ConsoleAnnouncer::~ConsoleAnnouncer() {
-    QAccessible::removeActivationObserver(this);
     qApp->removeEventFilter(this);
 }
 
@@ -133,12 +131,6 @@ bool ConsoleAnnouncer::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     if (hide ? widget->windowType() == Qt::Popup : widget == commandLine_.window()) AnnounceFocusLater();
     return false;
-}
-
-// Readers that start listening hear nothing of what happened before: of the window taking the
-// keys at start, for one.
-void ConsoleAnnouncer::accessibilityActiveChanged(bool active) {
-    if (active) AnnounceFocusLater();
 }
 
 // After the events of the change that called for it, which the platform tells first.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAccessible>
 #include <QObject>
 #include <QString>
 
@@ -19,12 +18,11 @@ class TranscriptView;
 //     inserted or removed at its end, or as the whole line replaced; a blink of the mark is not
 //     told at all;
 //   - the command line is said to have the focus whenever it has the keys again: when a menu
-//     closes (the focus never left it, as far as the window can tell), when the window is
-//     activated (after the platform has told readers of the window itself) and when readers
-//     start listening, which may be only after the window took the focus at start.
+//     closes (the focus never left it, as far as the window can tell) and when the window is
+//     activated (after the platform has told readers of the window itself).
 // Nothing is gathered or told while no one listens; the first change heard of after that starts
 // afresh from what the console then shows.
-class ConsoleAnnouncer : public QObject, public QAccessible::ActivationObserver {
+class ConsoleAnnouncer : public QObject {
 public:
     ConsoleAnnouncer(CommandDisplay& commandLine, TranscriptView& transcript);
     ~ConsoleAnnouncer() override;
@@ -33,8 +31,6 @@ public:
     void BeforeChange();
     // Call before the transcript is cleared.
     void BeforeClear();
-
-    void accessibilityActiveChanged(bool active) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

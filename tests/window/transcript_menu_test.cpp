@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <memory>
 
+#include "console/command_display.h"
 #include "console/tform1.h"
 #include "console/transcript_menu.h"
 #include "console/transcript_view.h"
@@ -159,8 +160,8 @@ void TranscriptMenuTest::copiesAllLinesJoinedByLineEnds() {
     QCOMPARE(Choose(OpenMenuAt(RowCentre(0)), "Copy all"), "");
 }
 
-// The menu takes the keys while it is open and gives them back to the window, not to the
-// transcript, once an item was chosen or the menu was closed.
+// The menu takes the keys while it is open and gives them back to the window (its command
+// display), not to the transcript, once an item was chosen or the menu was closed.
 void TranscriptMenuTest::keysReachTheCommandLineAfterTheMenu() {
     for (bool chosen : {true, false}) {
         QMenu* menu = OpenMenuAt(RowCentre(0));
@@ -170,8 +171,8 @@ void TranscriptMenuTest::keysReachTheCommandLineAfterTheMenu() {
         else
             QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(QApplication::focusWidget(), form_.get());
-        QTest::keyClick(form_->windowHandle(), Qt::Key_K);  // delivered to whatever has the focus
+        QCOMPARE(QApplication::focusWidget(), form_->commandDisplay());  // the window's focus proxy
+        QTest::keyClick(form_->windowHandle(), Qt::Key_K);               // delivered to whatever has the focus
     }
     QCOMPARE(form_->GetCommandLine(), "kk");
 }
