@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace orvane {
 
-BigUnsigned::BigUnsigned(std::uint32_t value) {
-    if (value != 0) words_.push_back(value);
+BigUnsigned::BigUnsigned(std::uint64_t value) {
+    words_ = {static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)};
+    Trim();
 }
 
 void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
@@ -20,9 +22,24 @@ void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     Trim();
 }
 
-void BigUnsigned::MultiplyByPowerOfTen(int exponent) {
+void BigUnsigned::MultiplyByPowerOfTen(std::int64_t exponent) {
     for (; exponent >= 9; exponent -= 9) MultiplyAdd(1'000'000'000, 0);
     for (; exponent > 0; --exponent) MultiplyAdd(10, 0);
+}
+
+void BigUnsigned::Multiply(const BigUnsigned& other) {
+    std::vector<std::uint32_t> product(words_.size() + other.words_.size(), 0);
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < other.words_.size(); ++j) {
+            std::uint64_t sum = std::uint64_t{words_[i]} * other.words_[j] + product[i + j] + carry;
+            product[i + j] = static_cast<std::uint32_t>(sum);
+            carry = sum >> 32;
+        }
+        product[i + other.words_.size()] = static_cast<std::uint32_t>(carry);
+    }
+    words_ = std::move(product);
+    Trim();
 }
 
 void BigUnsigned::ShiftLeft(int bits) {

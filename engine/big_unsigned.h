@@ -5,16 +5,18 @@
 
 namespace orvane {
 
-// A non-negative integer of any size, with just the operations that exact decimal reading
-// needs. Numbers stay a few hundred bits long there, so the plain schoolbook ways are enough.
+// A non-negative integer of any size, with just the operations that exact decimal reading and
+// exact conversions need. Numbers stay a few hundred bits long there, so the plain schoolbook
+// ways are enough.
 class BigUnsigned {
 public:
     BigUnsigned() = default;
-    explicit BigUnsigned(std::uint32_t value);
+    explicit BigUnsigned(std::uint64_t value);
 
     // *this = *this * factor + addend
     void MultiplyAdd(std::uint32_t factor, std::uint32_t addend);
-    void MultiplyByPowerOfTen(int exponent);
+    void MultiplyByPowerOfTen(std::int64_t exponent);
+    void Multiply(const BigUnsigned& other);
     void ShiftLeft(int bits);
     // Requires *this >= other.
     void Subtract(const BigUnsigned& other);

@@ -9,7 +9,9 @@
 namespace orvane {
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 std::string_view Trimmed(std::string_view line) {
     std::size_t start = 0, end = line.size();
@@ -42,7 +44,8 @@ void Engine::OpenUnitTable(const std::string& path) {
         view_.AppendLine(std::string(text::UnitFileCheckHint));
         view_.SetCommandLine(std::string(text::ExitLine));
     }
-    for (const SkippedRecord& record : table_.skipped()) view_.AppendLine(text::RecordSkipped(record.line, record.tokens));
+    for (const SkippedRecord& record : table_.skipped())
+        view_.AppendLine(text::RecordSkipped(record.line, record.tokens));
     if (std::size_t more = table_.skippedCount() - table_.skipped().size(); more > 0)
         view_.AppendLine(text::MoreRecordsSkipped(more));
 }
@@ -97,7 +100,7 @@ void Engine::RunShortLine() {
     if (word1_ == "help") return view_.OpenHelp();
     if (holdMode_ && word2_.empty()) return HeldConversion();
 
-    float value = 0;
+    Number value;
     if (!IsNumber(word1_, value)) return view_.AppendLine(text::CommandNotDefined(word1_));
     if (word2_.empty()) return view_.AppendLine(std::string(text::HoldModeIsOff));
 
@@ -110,7 +113,7 @@ void Engine::RunShortLine() {
 
 void Engine::RunLongLine() {
     if (!unitFileLoaded_) return;
-    float value = 0;
+    Number value;
     bool isValue = false;
     if (word1_ != "hold") {
         isValue = IsNumber(word1_, value);
@@ -177,16 +180,16 @@ void Engine::FindUnitPair(const std::string& fromWord, const std::string& toWord
     }
 }
 
-std::string Engine::ConversionLine(float value, std::string_view fromName, float result,
+std::string Engine::ConversionLine(const Number& value, std::string_view fromName, const DecimalValue& result,
                                    std::string_view toName) const {
-    return text::Conversion(FormatValue(value, decimalSeparator_), fromName, FormatValue(result, decimalSeparator_),
-                            toName);
+    return text::Conversion(FormatValue(ExactValue(value), decimalSeparator_), fromName,
+                            FormatValue(result, decimalSeparator_), toName);
 }
 
-void Engine::ShowConversion(float value) {
-    float result = 0;
+void Engine::ShowConversion(const Number& value) {
+    DecimalValue result;
     try {
-        result = Convert(value, curUnit1_->factor, curUnit2_->factor);
+        result = Convert(value, FactorOf(*curUnit1_), FactorOf(*curUnit2_));
     } catch (const FloatError&) {
         RestorePreviousPair();  // the pair in use stays the one that is shown
         throw;

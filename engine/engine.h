@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "engine/console_view.h"
+#include "engine/conversion.h"
 #include "engine/unit_pair.h"
 #include "engine/unit_table.h"
 #include "engine/units.h"
@@ -84,7 +85,7 @@ private:
     void RestorePreviousPair();
 
     void FindUnitPair(const std::string& fromWord, const std::string& toWord, bool& fromFound, bool& toFound);
-    void ShowConversion(float value);
+    void ShowConversion(const Number& value);
     void SetUnitPair(const units* unit1, const units* unit2);
     // Shows the pair in use, with the look of hold mode.
     void ShowPair();
@@ -95,7 +96,8 @@ private:
     void HeldConversion();
     void HoldPair();
     void PrintCategoryMismatch();
-    std::string ConversionLine(float value, std::string_view fromName, float result, std::string_view toName) const;
+    std::string ConversionLine(const Number& value, std::string_view fromName, const DecimalValue& result,
+                               std::string_view toName) const;
 
     ConsoleView& view_;
     const std::string decimalSeparator_;

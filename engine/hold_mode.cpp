@@ -32,10 +32,10 @@ void Engine::HoldToggle() {
 }
 
 void Engine::HeldConversion() {
-    float value = 0;
+    Number value;
     if (!IsNumber(word1_, value)) return view_.AppendLine(text::NotANumber(word1_));
     if (!curUnit1_ || !curUnit2_) return view_.AppendLine(std::string(text::HoldUnitNotDefined));
-    float result = Convert(value, curUnit1_->factor, curUnit2_->factor);
+    DecimalValue result = Convert(value, FactorOf(*curUnit1_), FactorOf(*curUnit2_));
     view_.AppendResult(ConversionLine(value, curUnit1_->name, result, curUnit2_->name));
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/ascii.h"
+#include "engine/exact_number.h"
 #include "engine/factor_reader.h"
 #include "files/regular_file_reader.h"
 
@@ -108,16 +109,16 @@ void UnitTable::Parse() {
         if (count == 3 && tokens[0].size() <= MaxNameBytes && tokens[1].size() <= MaxNameBytes)
             factor = ReadFactor(tokens[2]);
         if (factor)
-            AddRecord(tokens[0], tokens[1], *factor);
+            AddRecord(tokens[0], tokens[1], *factor, tokens[2]);
         else
             Skip(firstLine, tokens.data(), count);
         if (count < 3) break;
     }
 }
 
-void UnitTable::AddRecord(std::string_view category, std::string_view name, float factor) {
+void UnitTable::AddRecord(std::string_view category, std::string_view name, float factor, std::string_view factorText) {
     auto number = static_cast<std::uint32_t>(records_.size());
-    records_.push_back({category, name, factor});
+    records_.push_back({category, name, factor, ReadExactNumber(factorText)});
     byName_.Put(number);
 
     std::uint32_t categoryNumber = byCategory_.Find(category);
@@ -146,6 +147,8 @@ const units* UnitTable::FindBaseUnit(std::string_view category) const {
     return number == NoEntry ? nullptr : &records_[number];
 }
 
-bool UnitTable::HasCategory(std::string_view category) const { return byCategory_.Find(category) != NoEntry; }
+bool UnitTable::HasCategory(std::string_view category) const {
+    return byCategory_.Find(category) != NoEntry;
+}
 
 }  // namespace orvane

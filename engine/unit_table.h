@@ -75,7 +75,7 @@ private:
     };
 
     void Parse();
-    void AddRecord(std::string_view category, std::string_view name, float factor);
+    void AddRecord(std::string_view category, std::string_view name, float factor, std::string_view factorText);
     void Skip(std::size_t line, const std::string_view* tokens, std::size_t count);
 
     std::string text_;  // the file's bytes; records' texts refer into it

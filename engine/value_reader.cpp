@@ -13,7 +13,9 @@ namespace {
 
 using ascii::IsDigit;
 
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // Digits whose value lies within [0, limit]; leading zeros are allowed.
 bool DigitsWithin(std::string_view digits, std::uint64_t limit, int base, bool (*isDigit)(char)) {
@@ -58,6 +60,12 @@ bool IsNumber(std::string_view word, float& value) {
     std::optional<float> read = ReadFloat(word);
     if (!read) throw ConversionError(std::string(word));
     value = *read;
+    return true;
+}
+
+bool IsNumber(std::string_view word, Number& value) {
+    if (!IsNumber(word, value.rounded)) return false;
+    value.exact = ReadExactNumber(word);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/conversion.h"
+
 namespace orvane {
 
 // Decides whether a typed word is a value and reads it. A value is an integer, or two
@@ -14,6 +16,8 @@ namespace orvane {
 // ConversionError for a word that the integer reader accepts and the float reader refuses
 // ("$10", "0x1F", "2.-5"); `value` is written only when the result is true.
 bool IsNumber(std::string_view word, float& value);
+// The same, keeping also the exact value of the word, which refers to `word`'s characters.
+bool IsNumber(std::string_view word, Number& value);
 
 // The integer reader: optional leading spaces, then a signed decimal within the 32-bit range,
 // or an unsigned hexadecimal with one of the prefixes above that fits in 32 bits.

@@ -54,7 +54,7 @@ struct FormCase {
     const char* name;
     Lines before;  // lines executed first
     std::string line;
-    Lines printed;  // without the closing empty line
+    Lines printed;     // without the closing empty line
     std::string pair;  // CurUnit1/CurUnit2 afterwards
 };
 
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "none/none"},
         FormCase{"TinyNegativeResult", {}, "-0 km m", {"0.0000 km = 0.0000 m"}, "km/m"},
         FormCase{"InfiniteFactor", {}, "1 endless m", {"1.0000 endless = INF m"}, "endless/m"},
-        FormCase{"BigResult", {}, "2000000000 km in", {"2000000000.0000 km = 78740155531264.0000 in"}, "km/in"}),
+        FormCase{"BigResult", {}, "2000000000 km in", {"2000000000.0000 km = 78740157480314.9606 in"}, "km/in"}),
     testing_support::CaseName());
 
 TEST_F(EngineHarness, SiPrefersTheBaseUnitOverAUnitNamedSi) {
@@ -270,6 +270,15 @@ TEST_F(EngineHarness, DecimalSeparatorOfTheLocaleInOutputOnly) {
     Load(testing_support::StandardTable, comma);
     comma.ExecuteCommand("2.5 ft in");
     EXPECT_EQ(view.transcript, (Lines{"2,5000 ft = 30,0000 in", ""}));
+}
+
+// Conversions compute with the factors as written; the factor's float still decides the base
+// unit, so 0.99999999 makes one.
+TEST_F(EngineHarness, ConvertsWithExactFactorsAndEchoesTheTypedValue) {
+    Load("Length m 0.99999999\nLength km 1000\nLength ft 0.3048\n");
+    EXPECT_EQ(Run("100000 km"), (Lines{"100000.0000 km = 100000001.0000 m", ""}));
+    EXPECT_EQ(Run("123456789 ft m"), (Lines{"123456789.0000 ft = 37629629.6635 m", ""}));
+    EXPECT_EQ(Run("1 km ft"), (Lines{"1.0000 km = 3280.8399 ft", ""}));
 }
 
 }  // namespace

@@ -49,9 +49,16 @@ const Lines Holding{"1 ft in", "hold"};
 INSTANTIATE_TEST_SUITE_P(
     Toggle, HoldModeTest,
     testing::Values(
-        HoldCase{"OnAfterAConversion", Converted, "hold", {"Hold ON : ft >> in"}, true, "ft/in", "ft/in", Look::Lowered},
+        HoldCase{
+            "OnAfterAConversion", Converted, "hold", {"Hold ON : ft >> in"}, true, "ft/in", "ft/in", Look::Lowered},
         HoldCase{"OffAgain", Holding, "hold", {"Hold OFF"}, false, "ft/in", "ft/in", Look::Raised},
-        HoldCase{"SecondWordPlaysNoPart", Converted, "hold km", {"Hold ON : ft >> in"}, true, "ft/in", "ft/in",
+        HoldCase{"SecondWordPlaysNoPart",
+                 Converted,
+                 "hold km",
+                 {"Hold ON : ft >> in"},
+                 true,
+                 "ft/in",
+                 "ft/in",
                  Look::Lowered},
         HoldCase{"NoPairYet",
                  {},
@@ -69,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"HoldsAPair", {}, "hold km m", {"Hold ON : km >> m"}, true, "km/m", "km/m", Look::Lowered},
         HoldCase{"WithTo", {}, "hold km to m", {"Hold ON : km >> m"}, true, "km/m", "km/m", Look::Lowered},
         HoldCase{"WithSi", {}, "hold km si", {"Hold ON : km >> m"}, true, "km/m", "km/m", Look::Lowered},
-        HoldCase{"ReplacesTheHeldPair", Holding, "hold km m", {"Hold ON : km >> m"}, true, "km/m", "km/m",
-                 Look::Lowered},
+        HoldCase{
+            "ReplacesTheHeldPair", Holding, "hold km m", {"Hold ON : km >> m"}, true, "km/m", "km/m", Look::Lowered},
         HoldCase{"TwoCategoriesHoldOff",
                  Converted,
                  "hold km kg",
@@ -88,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "ft/in",
                  "ft/in",
                  Look::Lowered},
-        HoldCase{"UnknownUnit", Holding, "hold km zz", {"unit2 [zz] is unknown."}, true, "ft/in", "ft/in",
-                 Look::Lowered}),
+        HoldCase{
+            "UnknownUnit", Holding, "hold km zz", {"unit2 [zz] is unknown."}, true, "ft/in", "ft/in", Look::Lowered}),
     testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,17 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HoldCase{"BareValue", Holding, "10", {"10.0000 ft = 120.0000 in"}, true, "ft/in", "ft/in", Look::Lowered},
         HoldCase{"BareWord", Holding, "abc", {"value [abc] is not a number."}, true, "ft/in", "ft/in", Look::Lowered},
-        HoldCase{"WordAndUnit", Holding, "abc km", {"Command [abc] is not defined."}, true, "ft/in", "ft/in",
-                 Look::Lowered},
+        HoldCase{
+            "WordAndUnit", Holding, "abc km", {"Command [abc] is not defined."}, true, "ft/in", "ft/in", Look::Lowered},
         HoldCase{"EmptyLine", Holding, "", {"value [] is not a number."}, true, "ft/in", "ft/in", Look::Lowered},
-        HoldCase{"OneOffToBaseUnit", Holding, "10 km", {"10.0000 km = 10000.0000 m"}, true, "ft/in", "ft/in",
-                 Look::Lowered},
-        HoldCase{"OneOffPair", Holding, "10 km to m", {"10.0000 km = 10000.0000 m"}, true, "ft/in", "ft/in",
-                 Look::Lowered},
+        HoldCase{
+            "OneOffToBaseUnit", Holding, "10 km", {"10.0000 km = 10000.0000 m"}, true, "ft/in", "ft/in", Look::Lowered},
+        HoldCase{
+            "OneOffPair", Holding, "10 km to m", {"10.0000 km = 10000.0000 m"}, true, "ft/in", "ft/in", Look::Lowered},
         HoldCase{"OneOffTwoCategories", Holding, "10 km kg", {}, true, "ft/in", "ft/in", Look::Lowered},
-        HoldCase{"OneOffUnknown", Holding, "10 km zz", {"unit2 [zz] is unknown."}, true, "ft/in", "ft/in",
-                 Look::Lowered},
-        HoldCase{"OneOffNoValue", Holding, "abc km m", {"value [abc] is not a number."}, true, "ft/in", "ft/in",
+        HoldCase{
+            "OneOffUnknown", Holding, "10 km zz", {"unit2 [zz] is unknown."}, true, "ft/in", "ft/in", Look::Lowered},
+        HoldCase{"OneOffNoValue",
+                 Holding,
+                 "abc km m",
+                 {"value [abc] is not a number."},
+                 true,
+                 "ft/in",
+                 "ft/in",
                  Look::Lowered}),
     testing_support::CaseName());
 
@@ -182,6 +195,12 @@ TEST_F(EngineHarness, ReleasedTableKeepsTheShownNamesForTheSave) {
     EXPECT_EQ(PairNames(), "none/none");
     EXPECT_EQ(engine.ShownPair(), (UnitPair{"km", "m"}));
     EXPECT_TRUE(engine.HoldMode());
+}
+
+TEST_F(EngineHarness, HeldConversionIsExact) {
+    Run("hold km m");
+    EXPECT_EQ(Run("123456789"), (Lines{"123456789.0000 km = 123456789000.0000 m", ""}));
+    EXPECT_EQ(Run("0.1234567891"), (Lines{"0.1235 km = 123.4568 m", ""}));
 }
 
 }  // namespace
