@@ -6,7 +6,7 @@
 namespace orvane {
 namespace {
 
-constexpr std::array<std::string_view, 7> Commands{"clear", "close", "exit", "help", "hold", "save", "unit"};
+constexpr std::array<std::string_view, 8> Commands{"clear", "close", "exit", "find", "help", "hold", "save", "unit"};
 
 bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= 32;

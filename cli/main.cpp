@@ -37,7 +37,8 @@ constexpr const char* HelpText =
     "              folder, else the user's table (~/.local/share/orvane/unit.dat), else\n"
     "              the installed one\n"
     "  -h, --help  show this help\n"
-    "Exit status: 0 when no command failed, 1 when one did, 2 for a usage error.\n";
+    "Exit status: 0 when every command gave its answer; 1 when a command was refused or ended in\n"
+    "an error, or no unit table could be opened; 2 for a usage error.\n";
 
 struct Options {
     bool quiet = false;
@@ -150,9 +151,14 @@ int main(int argc, char** argv) {
     orvane::TerminalView view(stdout, stderr);
     orvane::Engine engine(view, LocaleDecimalSeparator());
     engine.OpenUnitTable(options.unitFile ? *options.unitFile : orvane::DefaultUnitTable());
+    if (options.unitFile && !engine.UnitFileLoaded()) {
+        const std::string reason = "cannot open " + *options.unitFile + ": " + engine.UnitFileError().message();
+        ReportError(reason.c_str());
+    }
     if (!options.quiet) engine.PrintBanner();
 
-    bool anyFailed = false;
+    // A script can tell from the status alone whether every answer is there.
+    bool anyFailed = !engine.UnitFileLoaded();
     std::unique_ptr<orvane::LineSource> input = CommandLines(options, engine);
     std::string line;
     while (!view.terminated()) {
@@ -167,7 +173,7 @@ int main(int argc, char** argv) {
             continue;
         }
         try {
-            engine.ExecuteCommand(line);
+            if (engine.ExecuteCommand(line) == orvane::CommandOutcome::Refused) anyFailed = true;
         } catch (const orvane::EngineError& error) {
             ReportError(error.what());
             anyFailed = true;

@@ -15,6 +15,8 @@ constexpr const char* CommandHelp =
     "  VALUE                    convert with the held pair (hold mode)\n"
     "  hold [UNIT1 [to] UNIT2]  hold a pair, or switch hold mode on and off\n"
     "  unit [CATEGORY]          list the categories, or the units of one category\n"
+    "  find TEXT                list the units whose name (or category) contains TEXT,\n"
+    "                           in any case: find gal\n"
     "  save [NAME]              save the transcript to NAME (.txt is added)\n"
     "  clear                    forget the transcript kept for save\n"
     "  close                    nothing (the window minimises)\n"
@@ -31,7 +33,9 @@ void TerminalView::AppendLine(const std::string& text) {
     transcript_.Append(text);
 }
 
-void TerminalView::ClearTranscript() { transcript_.Clear(); }
+void TerminalView::ClearTranscript() {
+    transcript_.Clear();
+}
 
 void TerminalView::SaveTranscript(const std::string& proposedName) {
     std::string name = proposedName.empty() ? lastSaveName_ : proposedName;

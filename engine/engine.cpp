@@ -4,6 +4,7 @@
 #include "engine/errors.h"
 #include "engine/messages.h"
 #include "engine/number_format.h"
+#include "engine/unit_search.h"
 #include "engine/value_reader.h"
 
 namespace orvane {
@@ -34,7 +35,7 @@ bool Engine::LoadUnitFile(const std::string& path) {
     unitFileLoaded_ = false;
     curUnit1_ = curUnit2_ = nullptr;
     prevUnit1_ = prevUnit2_ = nullptr;
-    unitFileLoaded_ = table_.Load(path);
+    unitFileLoaded_ = table_.Load(path, unitFileError_);
     return unitFileLoaded_;
 }
 
@@ -61,13 +62,20 @@ void Engine::PrintBanner() {
     for (std::string_view line : text::BannerLines) view_.AppendLine(std::string(line));
 }
 
-void Engine::ExecuteCommand(std::string_view line) {
+CommandOutcome Engine::ExecuteCommand(std::string_view line) {
+    refused_ = false;
     ReadWords(line);
     if (word3_.empty())
         RunShortLine();
     else
         RunLongLine();
     ClosingStep();
+    return refused_ ? CommandOutcome::Refused : CommandOutcome::Done;
+}
+
+void Engine::Refuse(std::string line) {
+    refused_ = true;
+    view_.AppendLine(line);
 }
 
 void Engine::ReadWords(std::string_view line) {
@@ -97,38 +105,44 @@ void Engine::RunShortLine() {
     if (word1_ == "save") return view_.SaveTranscript(SaveProposal());
     if (word1_ == "hold") return HoldToggle();
     if (word1_ == "unit") return ListUnits();
+    if (word1_ == "find") return FindUnits();
     if (word1_ == "help") return view_.OpenHelp();
     if (holdMode_ && word2_.empty()) return HeldConversion();
 
     Number value;
-    if (!IsNumber(word1_, value)) return view_.AppendLine(text::CommandNotDefined(word1_));
-    if (word2_.empty()) return view_.AppendLine(std::string(text::HoldModeIsOff));
+    if (!IsNumber(word1_, value)) return Refuse(text::CommandNotDefined(word1_));
+    if (word2_.empty()) return Refuse(std::string(text::HoldModeIsOff));
 
     bool fromFound = false, toFound = false;
     FindUnitPair(word2_, word3_, fromFound, toFound);
     if (fromFound && toFound) return ShowConversion(value);
-    if (!fromFound) view_.AppendLine(text::Unit1Unknown(word2_));
+    refused_ = true;  // silently when only the base unit is missing
+    if (!fromFound) Refuse(text::Unit1Unknown(word2_));
     RestorePreviousPair();
 }
 
 void Engine::RunLongLine() {
-    if (!unitFileLoaded_) return;
+    if (!unitFileLoaded_) {
+        refused_ = true;
+        return;
+    }
     Number value;
     bool isValue = false;
     if (word1_ != "hold") {
         isValue = IsNumber(word1_, value);
-        if (!isValue) view_.AppendLine(text::NotANumber(word1_));
+        if (!isValue) Refuse(text::NotANumber(word1_));
     }
     bool fromFound = false, toFound = false;
     FindUnitPair(word2_, word3_, fromFound, toFound);
     if (!fromFound || !toFound) {
-        if (!fromFound) view_.AppendLine(text::Unit1Unknown(word2_));
-        if (!toFound) view_.AppendLine(text::Unit2Unknown(word3_));
+        if (!fromFound) Refuse(text::Unit1Unknown(word2_));
+        if (!toFound) Refuse(text::Unit2Unknown(word3_));
         return RestorePreviousPair();
     }
     if (word1_ == "hold") return HoldPair();
     if (!isValue) return RestorePreviousPair();
     if (curUnit1_->category == curUnit2_->category) return ShowConversion(value);
+    refused_ = true;  // two categories: in hold mode nothing is printed
     if (holdMode_) return RestorePreviousPair();
     SetUnitPair(prevUnit1_, prevUnit2_);
 }
@@ -141,12 +155,19 @@ void Engine::ListUnits() {
         view_.AppendLine(list);
         return;
     }
-    if (!table_.HasCategory(word2_)) return view_.AppendLine(text::CategoryNotDefined(word2_));
+    if (!table_.HasCategory(word2_)) return Refuse(text::CategoryNotDefined(word2_));
     std::string list;
     for (const units& unit : table_.records())
         if (unit.category == word2_) AppendToList(list, unit.name);
     view_.AppendLine(text::CategoryTitle(word2_));
     view_.AppendLine(list);
+}
+
+void Engine::FindUnits() {
+    if (word2_.empty()) return Refuse(std::string(text::FindNeedsText));
+    std::vector<std::string> lines = orvane::FindUnits(table_, word2_);
+    if (lines.empty()) return Refuse(text::NoUnitMatches(word2_));
+    for (std::string& line : lines) view_.AppendLine(line);
 }
 
 void Engine::ClosingStep() {
@@ -213,9 +234,9 @@ void Engine::SetUnitPair(const units* unit1, const units* unit2) {
 }
 
 void Engine::PrintCategoryMismatch() {
-    view_.AppendLine(text::Unit1Is(word2_, curUnit1_->category));
-    view_.AppendLine(text::Unit2Is(word3_, curUnit2_->category));
-    view_.AppendLine(std::string(text::HoldModeNotChanged));
+    Refuse(text::Unit1Is(word2_, curUnit1_->category));
+    Refuse(text::Unit2Is(word3_, curUnit2_->category));
+    Refuse(std::string(text::HoldModeNotChanged));
 }
 
 void Engine::ShowPair() {

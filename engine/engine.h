@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/console_view.h"
 #include "engine/conversion.h"
@@ -25,6 +26,10 @@
 #include "engine/units.h"
 
 namespace orvane {
+
+// What became of a command that ran to its end: it did what it asked, or it was refused (a line
+// such as "unit1 [x] is unknown." printed in place of its outcome, or no outcome at all).
+enum class CommandOutcome { Done, Refused };
 
 class Engine {
 public:
@@ -46,7 +51,7 @@ public:
 
     // Executes one command line as the front-end displays it: a trailing cursor mark "_" is
     // dropped and the line trimmed before it is split into words.
-    void ExecuteCommand(std::string_view line);
+    CommandOutcome ExecuteCommand(std::string_view line);
 
     // The file name that saving proposes: the second word of the last command with ".txt"
     // appended unless it ends in ".txt", or empty when there is no second word. Word2 itself
@@ -62,6 +67,8 @@ public:
 
     const UnitTable& Table() const { return table_; }
     bool UnitFileLoaded() const { return unitFileLoaded_; }
+    // Why the last unit file could not be read (none when it was).
+    const std::error_code& UnitFileError() const { return unitFileError_; }
 
     // The words of the most recent command line.
     const std::string& Word1() const { return word1_; }
@@ -81,6 +88,9 @@ private:
     void RunShortLine();  // one or two words
     void RunLongLine();   // three or more words
     void ListUnits();
+    void FindUnits();
+    // Prints a line that stands in place of the command's outcome.
+    void Refuse(std::string line);
     void ClosingStep();
     void RestorePreviousPair();
 
@@ -103,8 +113,10 @@ private:
     const std::string decimalSeparator_;
     UnitTable table_;
     bool unitFileLoaded_ = false;
+    std::error_code unitFileError_;
 
     std::string word1_, word2_, word3_;
+    bool refused_ = false;  // the command running has been refused
     bool holdMode_ = false;
     const units* curUnit1_ = nullptr;
     const units* curUnit2_ = nullptr;

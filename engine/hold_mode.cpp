@@ -15,8 +15,8 @@ void Engine::HoldOn() {
 
 void Engine::HoldToggle() {
     if (!curUnit1_ || !curUnit2_) {
-        view_.AppendLine(std::string(text::HoldUnitNotDefined));
-        view_.AppendLine(std::string(text::HoldModeNotChanged));
+        Refuse(std::string(text::HoldUnitNotDefined));
+        Refuse(std::string(text::HoldModeNotChanged));
         return;
     }
     if (holdMode_ && curUnit1_->category != curUnit2_->category) {
@@ -33,8 +33,8 @@ void Engine::HoldToggle() {
 
 void Engine::HeldConversion() {
     Number value;
-    if (!IsNumber(word1_, value)) return view_.AppendLine(text::NotANumber(word1_));
-    if (!curUnit1_ || !curUnit2_) return view_.AppendLine(std::string(text::HoldUnitNotDefined));
+    if (!IsNumber(word1_, value)) return Refuse(text::NotANumber(word1_));
+    if (!curUnit1_ || !curUnit2_) return Refuse(std::string(text::HoldUnitNotDefined));
     DecimalValue result = Convert(value, FactorOf(*curUnit1_), FactorOf(*curUnit2_));
     view_.AppendResult(ConversionLine(value, curUnit1_->name, result, curUnit2_->name));
 }

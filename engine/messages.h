@@ -10,7 +10,9 @@
 namespace orvane::text {
 
 inline constexpr std::string_view VersionNumber = "1.7a";
-inline std::string VersionLine() { return std::string("Orvane ver ") + std::string(VersionNumber); }
+inline std::string VersionLine() {
+    return std::string("Orvane ver ") + std::string(VersionNumber);
+}
 
 inline constexpr std::string_view CursorMark = "_";
 inline constexpr std::string_view ExitLine = "exit_";
@@ -23,11 +25,7 @@ inline constexpr std::string_view ListSeparator = ", ";
 
 // Start-up banner, after the version line.
 inline constexpr std::string_view BannerLines[] = {
-    " ",
-    "## command format ##",
-    "[value]_[unit1]_(to_)[unit2]",
-    "[command](_option)",
-    "-----------------------------",
+    " ", "## command format ##", "[value]_[unit1]_(to_)[unit2]", "[command](_option)", "-----------------------------",
     " ",
 };
 
@@ -55,8 +53,12 @@ inline std::string CommandNotDefined(std::string_view word) {
 inline std::string NotANumber(std::string_view word) {
     return "value [" + std::string(word) + "] is not a number.";
 }
-inline std::string Unit1Unknown(std::string_view word) { return "unit1 [" + std::string(word) + "] is unknown."; }
-inline std::string Unit2Unknown(std::string_view word) { return "unit2 [" + std::string(word) + "] is unknown."; }
+inline std::string Unit1Unknown(std::string_view word) {
+    return "unit1 [" + std::string(word) + "] is unknown.";
+}
+inline std::string Unit2Unknown(std::string_view word) {
+    return "unit2 [" + std::string(word) + "] is unknown.";
+}
 inline std::string Unit1Is(std::string_view word, std::string_view category) {
     return "unit1 [" + std::string(word) + "] is " + std::string(category);
 }
@@ -77,7 +79,13 @@ inline std::string Conversion(std::string_view value, std::string_view from, std
 inline std::string CategoryNotDefined(std::string_view category) {
     return "Categorie [" + std::string(category) + "] is not defined.";
 }
-inline std::string CategoryTitle(std::string_view category) { return "## " + std::string(category) + " ##"; }
+inline std::string CategoryTitle(std::string_view category) {
+    return "## " + std::string(category) + " ##";
+}
+inline std::string NoUnitMatches(std::string_view text) {
+    return "no unit matches [" + std::string(text) + "].";
+}
+inline constexpr std::string_view FindNeedsText = "find needs a text, as in: find gal";
 
 // A transcript file that cannot be written: its name and the system's reason.
 inline std::string CannotCreateFile(std::string_view path, std::string_view reason) {

@@ -65,8 +65,12 @@ UnitTable::UnitTable() : byName_(NameOfRecord{this}), byCategory_(NameOfCategory
 UnitTable::~UnitTable() = default;
 
 bool UnitTable::Load(const std::string& path) {
-    Clear();
     std::error_code error;
+    return Load(path, error);
+}
+
+bool UnitTable::Load(const std::string& path, std::error_code& error) {
+    Clear();
     std::optional<std::string> text = ReadRegularFile(path, error);
     if (!text) return false;
     LoadText(std::move(*text));

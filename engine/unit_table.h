@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/flat_index.h"
@@ -33,6 +34,8 @@ public:
     // a regular file is read: a FIFO, a device or a folder counts as a file that cannot be
     // opened, at once.
     bool Load(const std::string& path);
+    // The same, telling in `error` why the file could not be read.
+    bool Load(const std::string& path, std::error_code& error);
     // Reads a table from text in memory (the same rules as Load).
     void LoadText(std::string text);
     // Leaves the table without records.

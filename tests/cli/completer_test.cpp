@@ -28,23 +28,24 @@ TEST_P(CompleterTest, OffersWhatTheWordCanBe) {
 }
 
 using V = std::vector<std::string>;
-INSTANTIATE_TEST_SUITE_P(Lines, CompleterTest,
-                         testing::Values(CompleteCase{"CommandsFirst", "h", V{"help", "hold"}},
-                                         CompleteCase{"AllCommandsOnAnEmptyLine", "",
-                                                      V{"clear", "close", "exit", "help", "hold", "save", "unit"}},
-                                         CompleteCase{"FromUnit", "10 k", V{"kft", "kg", "km"}},
-                                         CompleteCase{"UnitNamesOnceAndExactCase", "10 m", V{"m", "mm"}},
-                                         CompleteCase{"ToUnitOrToOrSi", "10 km ",
-                                                      V{"g", "kft", "kg", "km", "m", "mm", "si", "to"}},
-                                         CompleteCase{"AfterTo", "10 km to k", V{"kft", "kg", "km"}},
-                                         CompleteCase{"NothingAfterTheToUnit", "10 km m ", V{}},
-                                         CompleteCase{"HoldPair", "hold km k", V{"kft", "kg", "km"}},
-                                         CompleteCase{"CategoriesAfterUnit", "unit L", V{"Len", "Length"}},
-                                         CompleteCase{"NothingAfterTheCategory", "unit Length ", V{}},
-                                         CompleteCase{"NoUnitsAfterOtherKeywords", "save ", V{}},
-                                         CompleteCase{"LeadingBlanksAreNoWord", "  10  k", V{"kft", "kg", "km"}},
-                                         CompleteCase{"NoMatch", "10 x", V{}}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CompleterTest,
+    testing::Values(CompleteCase{"CommandsFirst", "h", V{"help", "hold"}},
+                    CompleteCase{"AllCommandsOnAnEmptyLine", "",
+                                 V{"clear", "close", "exit", "find", "help", "hold", "save", "unit"}},
+                    CompleteCase{"FindIsACommand", "fi", V{"find"}}, CompleteCase{"NothingAfterFind", "find ", V{}},
+                    CompleteCase{"FromUnit", "10 k", V{"kft", "kg", "km"}},
+                    CompleteCase{"UnitNamesOnceAndExactCase", "10 m", V{"m", "mm"}},
+                    CompleteCase{"ToUnitOrToOrSi", "10 km ", V{"g", "kft", "kg", "km", "m", "mm", "si", "to"}},
+                    CompleteCase{"AfterTo", "10 km to k", V{"kft", "kg", "km"}},
+                    CompleteCase{"NothingAfterTheToUnit", "10 km m ", V{}},
+                    CompleteCase{"HoldPair", "hold km k", V{"kft", "kg", "km"}},
+                    CompleteCase{"CategoriesAfterUnit", "unit L", V{"Len", "Length"}},
+                    CompleteCase{"NothingAfterTheCategory", "unit Length ", V{}},
+                    CompleteCase{"NoUnitsAfterOtherKeywords", "save ", V{}},
+                    CompleteCase{"LeadingBlanksAreNoWord", "  10  k", V{"kft", "kg", "km"}},
+                    CompleteCase{"NoMatch", "10 x", V{}}),
+    testing_support::CaseName());
 
 TEST(CompleterTest, CommonPrefix) {
     EXPECT_EQ(Completer::CommonPrefix({"kft", "kg", "km"}), "k");

@@ -82,7 +82,7 @@ protected:
     // The line stays on the command line unless the command's closing step replaces it.
     void Execute(const std::string& line) {
         view.commandLine = line;
-        engine.ExecuteCommand(line);
+        outcome = engine.ExecuteCommand(line);
     }
 
     std::string PairNames() const {
@@ -96,6 +96,7 @@ protected:
 
     RecordingView view;
     Engine engine{view};
+    CommandOutcome outcome = CommandOutcome::Done;  // of the last command that ran to its end
 
 private:
     std::filesystem::path path_ = UniqueTempPath("orvane-unit-dat");
