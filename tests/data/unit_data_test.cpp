@@ -1,6 +1,6 @@
 // Checks the shipped unit table data/unit.dat: its shape (whole records, short names that the
 // window's keys can type, every category one block headed by its base unit, no name twice) and
-// every factor against the published values in tests/data/reference_factors.txt.
+// every factor against the published values in tests/data/reference_factors.txt, digit for digit.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -190,6 +190,58 @@ TEST_P(ReferenceFactorTest, FactorIsTheFloatNearestToThePublishedValue) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(unit->factor), std::bit_cast<std::uint32_t>(nearest))
         << r.name << ": table " << Shortest(unit->factor) << ", nearest float to " << r.value << " is "
         << Shortest(nearest) << " (" << r.source << ")";
+}
+
+// A decimal text's exact value, worked out here without the engine: its sign, its significant
+// digits and the power of ten of the last of them ("0.0300" and "3e-2" are both 3 x 10^-2).
+struct DecimalDigits {
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
+    bool operator==(const DecimalDigits&) const = default;
+};
+
+void PrintTo(const DecimalDigits& d, std::ostream* os) {
+    *os << (d.negative ? "-" : "") << (d.digits.empty() ? "0" : d.digits) << "e" << d.exponent;
+}
+
+DecimalDigits Normalized(std::string_view text) {
+    DecimalDigits d;
+    d.negative = text.starts_with('-');
+    if (d.negative || text.starts_with('+')) text.remove_prefix(1);
+    std::size_t e = text.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        std::string_view power = text.substr(e + 1);
+        if (power.starts_with('+')) power.remove_prefix(1);
+        std::from_chars(power.data(), power.data() + power.size(), d.exponent);
+        text = text.substr(0, e);
+    }
+    std::size_t point = text.find('.');
+    if (point != std::string_view::npos) d.exponent -= static_cast<long long>(text.size() - point - 1);
+    for (char c : text)
+        if (c != '.') d.digits += c;
+    d.digits.erase(0, d.digits.find_first_not_of('0'));
+    while (!d.digits.empty() && d.digits.back() == '0') {
+        d.digits.pop_back();
+        ++d.exponent;
+    }
+    if (d.digits.empty()) d = {};
+    return d;
+}
+
+// Conversions compute with the factor as written, so it must be the published value itself,
+// every digit of it: a factor with too few digits is off in the printed results.
+TEST_P(ReferenceFactorTest, FactorIsThePublishedValueExactly) {
+    const Reference& r = GetParam();
+    const units* unit = ShippedTable().FindUnitByName(r.name);
+    ASSERT_NE(unit, nullptr) << r.name << " is not in the table";
+    const DecimalDigits written = Normalized(unit->exactFactor.text);
+    EXPECT_EQ(written, Normalized(r.value))
+        << r.name << ": table " << unit->exactFactor.text << ", published " << r.value << " (" << r.source << ")";
+    // The engine reads the same value from the text.
+    EXPECT_EQ(unit->exactFactor.digitCount, written.digits.size()) << r.name;
+    EXPECT_EQ(unit->exactFactor.exponent, written.exponent) << r.name;
+    if (unit->exactFactor.IsShort()) EXPECT_EQ(std::to_string(unit->exactFactor.significand), written.digits) << r.name;
 }
 
 std::string CaseName(const testing::TestParamInfo<Reference>& info) {
