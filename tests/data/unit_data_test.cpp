@@ -241,7 +241,9 @@ TEST_P(ReferenceFactorTest, FactorIsThePublishedValueExactly) {
     // The engine reads the same value from the text.
     EXPECT_EQ(unit->exactFactor.digitCount, written.digits.size()) << r.name;
     EXPECT_EQ(unit->exactFactor.exponent, written.exponent) << r.name;
-    if (unit->exactFactor.IsShort()) EXPECT_EQ(std::to_string(unit->exactFactor.significand), written.digits) << r.name;
+    if (unit->exactFactor.IsShort()) {
+        EXPECT_EQ(std::to_string(unit->exactFactor.significand), written.digits) << r.name;
+    }
 }
 
 std::string CaseName(const testing::TestParamInfo<Reference>& info) {
