@@ -16,9 +16,13 @@ nodes=(fifo.dat)
 mknod zero.dat c 1 5 2>/dev/null && nodes+=(zero.dat)
 for node in "${nodes[@]}"; do
   # A bound on memory, should the table be read after all; the sanitizers need more room.
-  out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; timeout 10 "$cli" -q -u "$node" < /dev/null) 2>&1) ||
-    fail "-u $node: status $?"
+  # No table could be opened: status 1, and standard error names the file and why.
+  status=0
+  out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; timeout 10 "$cli" -q -u "$node" < /dev/null) 2> err) ||
+    status=$?
+  [[ $status == 1 ]] || fail "-u $node: status $status"
   [[ $out == "$open_error" ]] || fail "-u $node printed: $out"
+  [[ $(cat err) == "Orvane: cannot open $node: Not a regular file." ]] || fail "-u $node, standard error: $(cat err)"
 done
 
 # A save through a link to a device node leaves the node as it was.
