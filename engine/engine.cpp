@@ -9,7 +9,9 @@
 namespace orvane {
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 std::string_view Trimmed(std::string_view line) {
     std::size_t start = 0, end = line.size();
@@ -42,7 +44,9 @@ void Engine::OpenUnitTable(const std::string& path) {
         view_.AppendLine(std::string(text::UnitFileCheckHint));
         view_.SetCommandLine(std::string(text::ExitLine));
     }
-    for (const SkippedRecord& record : table_.skipped()) view_.AppendLine(text::RecordSkipped(record.line, record.tokens));
+    for (const SkippedRecord& record : table_.skipped())
+        view_.AppendLine(record.cut() ? text::LongRecordSkipped(record.line, record.tokens, record.bytes)
+                                      : text::RecordSkipped(record.line, record.tokens));
     if (std::size_t more = table_.skippedCount() - table_.skipped().size(); more > 0)
         view_.AppendLine(text::MoreRecordsSkipped(more));
 }

@@ -10,7 +10,9 @@
 namespace orvane::text {
 
 inline constexpr std::string_view VersionNumber = "1.7a";
-inline std::string VersionLine() { return std::string("Orvane ver ") + std::string(VersionNumber); }
+inline std::string VersionLine() {
+    return std::string("Orvane ver ") + std::string(VersionNumber);
+}
 
 inline constexpr std::string_view CursorMark = "_";
 inline constexpr std::string_view ExitLine = "exit_";
@@ -23,11 +25,7 @@ inline constexpr std::string_view ListSeparator = ", ";
 
 // Start-up banner, after the version line.
 inline constexpr std::string_view BannerLines[] = {
-    " ",
-    "## command format ##",
-    "[value]_[unit1]_(to_)[unit2]",
-    "[command](_option)",
-    "-----------------------------",
+    " ", "## command format ##", "[value]_[unit1]_(to_)[unit2]", "[command](_option)", "-----------------------------",
     " ",
 };
 
@@ -37,6 +35,11 @@ inline constexpr std::string_view UnitFileCheckHint = "exit application and chec
 // whatever file the table was read from.
 inline std::string RecordSkipped(std::size_t line, std::string_view tokens) {
     return "unit.dat line " + std::to_string(line) + ": [" + std::string(tokens) + "] is skipped.";
+}
+// A record too long to show whole: its first bytes, and where they were cut.
+inline std::string LongRecordSkipped(std::size_t line, std::string_view start, std::size_t bytes) {
+    return "unit.dat line " + std::to_string(line) + ": [" + std::string(start) + "...] is skipped (cut after " +
+           std::to_string(start.size()) + " of " + std::to_string(bytes) + " bytes).";
 }
 inline std::string MoreRecordsSkipped(std::size_t count) {
     return "unit.dat: " + std::to_string(count) + " more records are skipped.";
@@ -55,8 +58,12 @@ inline std::string CommandNotDefined(std::string_view word) {
 inline std::string NotANumber(std::string_view word) {
     return "value [" + std::string(word) + "] is not a number.";
 }
-inline std::string Unit1Unknown(std::string_view word) { return "unit1 [" + std::string(word) + "] is unknown."; }
-inline std::string Unit2Unknown(std::string_view word) { return "unit2 [" + std::string(word) + "] is unknown."; }
+inline std::string Unit1Unknown(std::string_view word) {
+    return "unit1 [" + std::string(word) + "] is unknown.";
+}
+inline std::string Unit2Unknown(std::string_view word) {
+    return "unit2 [" + std::string(word) + "] is unknown.";
+}
 inline std::string Unit1Is(std::string_view word, std::string_view category) {
     return "unit1 [" + std::string(word) + "] is " + std::string(category);
 }
@@ -77,7 +84,9 @@ inline std::string Conversion(std::string_view value, std::string_view from, std
 inline std::string CategoryNotDefined(std::string_view category) {
     return "Categorie [" + std::string(category) + "] is not defined.";
 }
-inline std::string CategoryTitle(std::string_view category) { return "## " + std::string(category) + " ##"; }
+inline std::string CategoryTitle(std::string_view category) {
+    return "## " + std::string(category) + " ##";
+}
 
 // A transcript file that cannot be written: its name and the system's reason.
 inline std::string CannotCreateFile(std::string_view path, std::string_view reason) {
