@@ -31,7 +31,9 @@ void TerminalView::AppendLine(const std::string& text) {
     transcript_.Append(text);
 }
 
-void TerminalView::ClearTranscript() { transcript_.Clear(); }
+void TerminalView::ClearTranscript() {
+    transcript_.Clear();
+}
 
 void TerminalView::SaveTranscript(const std::string& proposedName) {
     std::string name = proposedName.empty() ? lastSaveName_ : proposedName;
