@@ -32,6 +32,13 @@ std::string WriteTarget(const std::filesystem::path& path) {
     return target;
 }
 
+bool EndsWithoutLineFeed(const std::string& path) {
+    std::error_code error;
+    bool cut = false;
+    const std::optional<std::string> last = ReadRegularFileEnd(path, 1, cut, error);
+    return last && !last->empty() && last->back() != '\n';
+}
+
 }  // namespace
 
 std::vector<std::string> HistoryFile::Entries(std::string_view text, bool cut) {
@@ -74,12 +81,14 @@ void HistoryFile::Append(const std::string& line) const {
     FileLock lock;
     lock.Acquire(path_.string() + ".lock");
 
+    const std::string target = WriteTarget(path_);
     native::File file;
     std::uint64_t before = 0, after = 0;
-    std::error_code error = file.OpenToAppend(WriteTarget(path_));
+    std::error_code error = file.OpenToAppend(target);
     if (!error) error = file.Size(before);
     if (!error) {
-        const std::string entry = line + '\n';
+        // A file whose last line lacks its line feed (a write cut short) keeps that line apart.
+        const std::string entry = (EndsWithoutLineFeed(target) ? "\n" : "") + line + '\n';
         error = file.WriteAll(entry.data(), entry.size());
         if (error) file.Truncate(before);  // a line cut short would join the next one
     }
