@@ -34,7 +34,6 @@ protected:
         waitpid(pid, &status, 0);
         return status;
     }
-
 };
 
 // Saves `path` with 20 MB, raising `signal` halfway through.

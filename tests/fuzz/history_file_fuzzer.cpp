@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         ORVANE_FUZZ_CHECK(after == expected, "a line too long to keep changed the file");
     }
-    ORVANE_FUZZ_CHECK(fs::file_size(path) <= std::max<std::uintmax_t>(file.size(), HistoryFile::MaxFileBytes) +
-                                                added.size() + 1,
-                      "the file grew beyond its limit");
+    ORVANE_FUZZ_CHECK(
+        fs::file_size(path) <= std::max<std::uintmax_t>(file.size(), HistoryFile::MaxFileBytes) + added.size() + 1,
+        "the file grew beyond its limit");
     return 0;
 }

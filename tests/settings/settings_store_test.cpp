@@ -11,11 +11,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 #include <csignal>
 #include <memory>
 
 #include "config_folder.h"
+#include "files/file_size_signal_block.h"
 #include "settings/ini_file_writer.h"
 #include "settings/qt_settings_store.h"
 #include "settings/settings_error.h"
@@ -96,6 +98,7 @@ private slots:
     void savesWithoutTheTemporaryFolder();
     void aSaveEndedBySignalLeavesNoCopies();
     void whatAKilledSaveLeftIsRemoved();
+    void aToolkitWriteBeyondTheLimitEndsNothing();
     void writableFileInAReadOnlyFolderIsWrittenInPlace();
     void saveKeepsThePermissionBits();
     void failedSaveLeavesThePreviousFileWhole_data();
@@ -490,6 +493,27 @@ void SettingsStoreTest::whatAKilledSaveLeftIsRemoved() {
     QStringList left = QDir(bremwald).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     left.sort();
     QCOMPARE(left, (QStringList{".orvane-abcdefghij", ".orvane-notours", "Orvane.conf", "notes.txt"}));
+}
+
+// The toolkit writes files of its own outside our saves (the file dialog's QtProject.conf):
+// with the file size signal ignored, as both programs do first thing, such a write beyond the
+// limit fails instead of ending the program.
+void SettingsStoreTest::aToolkitWriteBeyondTheLimitEndsNothing() {
+    const QString file = folder_->path() + "/QtProject.conf";
+    pid_t pid = fork();
+    if (pid == 0) {
+        orvane::IgnoreFileSizeSignal();
+        rlimit limit{64, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QSettings toolkit(file, QSettings::IniFormat);
+        toolkit.setValue("FileDialog/history", QString(10000, 'x'));
+        toolkit.sync();
+        _exit(toolkit.status() == QSettings::NoError ? 3 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY2(WIFEXITED(status), "ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void SettingsStoreTest::writableFileInAReadOnlyFolderIsWrittenInPlace() {
