@@ -132,6 +132,7 @@ std::unique_ptr<orvane::LineSource> CommandLines(Options& options, const orvane:
     }
 #else
     (void)engine;
+    (void)report;
 #endif
     return std::make_unique<orvane::StreamLines>(stdin);
 }
