@@ -209,7 +209,9 @@ TEST_F(UnitTableFileTest, ReadsOnlyRegularFilesAndNeverWaits) {
 // opened, at once; one at the limit is read.
 TEST_F(UnitTableFileTest, ATableBeyondTheSizeLimitCannotBeOpened) {
     const std::string path = Write("unit.dat", "L m 1\n");
-    std::filesystem::resize_file(path, 100ull << 30);
+    std::error_code sparse;
+    std::filesystem::resize_file(path, 100ull << 30, sparse);
+    if (sparse) std::filesystem::resize_file(path, UnitTable::MaxFileBytes + 1);  // no sparse files here (Wine)
     UnitTable table;
     EXPECT_FALSE(table.Load(path));
     EXPECT_TRUE(table.empty());
