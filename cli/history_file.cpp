@@ -1,78 +1,118 @@
 #include "cli/history_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
 
 #include "files/file_error.h"
+#include "files/file_lock.h"
+#include "files/file_size_signal_block.h"
+#include "files/native_file.h"
 #include "files/regular_file_reader.h"
 #include "files/user_file_writer.h"
 
 namespace orvane {
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, const std::error_code& error) {
-    throw std::runtime_error("cannot write " + path.string() + ": " + error.message());
+[[noreturn]] void Fail(const char* what, const std::filesystem::path& path, const std::error_code& error) {
+    throw std::runtime_error(std::string(what) + " " + path.string() + ": " + error.message());
 }
 
-// Holds an exclusive lock on a file for as long as it lives.
-class FileLock {
-public:
-    explicit FileLock(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (fd_ < 0) Fail(path, ErrnoError(errno));
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd_);
-            Fail(path, ErrnoError(error));
-        }
-    }
-    ~FileLock() { ::close(fd_); }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+// The file a write to `path` goes to: where links lead, if they may be followed; a regular file
+// or none.
+std::string WriteTarget(const std::filesystem::path& path) {
+    std::string target;
+    native::FileStatus status;
+    std::error_code error = native::FollowLinks(path.string(), target);
+    if (!error) error = native::StatusOf(target, status);
+    if (!error && status.kind == native::FileStatus::Kind::Folder) error = ErrnoError(EISDIR);
+    if (!error && status.kind == native::FileStatus::Kind::Other) error = FileError::NotRegularFile;
+    if (error) Fail("cannot write", path, error);
+    return target;
+}
 
-private:
-    int fd_;
-};
+bool EndsWithoutLineFeed(const std::string& path) {
+    std::error_code error;
+    bool cut = false;
+    const std::optional<std::string> last = ReadRegularFileEnd(path, 1, cut, error);
+    return last && !last->empty() && last->back() != '\n';
+}
 
 }  // namespace
 
-std::vector<std::string> HistoryFile::Load() const {
-    std::vector<std::string> entries;
-    std::error_code error;
-    const std::optional<std::string> bytes = ReadRegularFile(path_.string(), error);
-    if (!bytes) return entries;
-    for (std::size_t start = 0; start < bytes->size();) {
-        std::size_t end = bytes->find('\n', start);
-        if (end == std::string::npos) end = bytes->size();
-        entries.push_back(bytes->substr(start, end - start));
-        start = end + 1;
+std::vector<std::string> HistoryFile::Entries(std::string_view text, bool cut) {
+    if (cut) {
+        // The first line is a piece of a line: it goes.
+        std::size_t firstEnd = text.find('\n');
+        text.remove_prefix(firstEnd == std::string_view::npos ? text.size() : firstEnd + 1);
     }
-    if (entries.size() > MaxEntries) entries.erase(entries.begin(), entries.end() - MaxEntries);
+    if (text.empty()) return {};
+    if (text.back() == '\n') text.remove_suffix(1);
+    // From the newest back, so that a file of many short lines costs only the lines kept.
+    std::vector<std::string> entries;
+    for (std::size_t end = text.size(); entries.size() < MaxEntries;) {
+        const std::size_t newline = end == 0 ? std::string_view::npos : text.rfind('\n', end - 1);
+        const std::size_t start = newline == std::string_view::npos ? 0 : newline + 1;
+        if (end - start <= MaxEntryBytes) entries.emplace_back(text.substr(start, end - start));
+        if (newline == std::string_view::npos) break;
+        end = newline;
+    }
+    std::reverse(entries.begin(), entries.end());
     return entries;
+}
+
+std::vector<std::string> HistoryFile::Load() const {
+    std::error_code error;
+    bool cut = false;
+    const std::optional<std::string> bytes = ReadRegularFileEnd(path_.string(), MaxFileBytes, cut, error);
+    if (!bytes) {
+        if (error == std::errc::no_such_file_or_directory) return {};
+        Fail("cannot read", path_, error);
+    }
+    return Entries(*bytes, cut);
 }
 
 void HistoryFile::Append(const std::string& line) const {
     if (line.size() > MaxEntryBytes || line.find('\n') != std::string::npos) return;
-    const FileLock lock(path_.string() + ".lock");
+    FileSizeSignalBlock fileSizeSignal;
+    // Without the lock (a folder that takes no new file, a lock file that is no file) the line is
+    // added all the same: only a copy adding at this very moment is not kept apart.
+    FileLock lock;
+    lock.Acquire(path_.string() + ".lock");
 
+    const std::string target = WriteTarget(path_);
+    native::File file;
+    std::uint64_t before = 0, after = 0;
+    std::error_code error = file.OpenToAppend(target);
+    if (!error) error = file.Size(before);
+    if (!error) {
+        // A file whose last line lacks its line feed (a write cut short) keeps that line apart.
+        const std::string entry = (EndsWithoutLineFeed(target) ? "\n" : "") + line + '\n';
+        error = file.WriteAll(entry.data(), entry.size());
+        if (error) file.Truncate(before);  // a line cut short would join the next one
+    }
+    if (!error) error = file.Size(after);
+    if (std::error_code closed = file.Close(); !error) error = closed;
+    if (error) Fail("cannot write", path_, error);
+    if (after > MaxFileBytes) Compact();
+}
+
+// Writes the file anew with the newest entries that fit in half its largest size, so that this
+// happens once in many lines.
+void HistoryFile::Compact() const {
     std::vector<std::string> entries = Load();
-    entries.push_back(line);
-    const std::size_t first = entries.size() > MaxEntries ? entries.size() - MaxEntries : 0;
-    std::string bytes;
-    for (std::size_t i = first; i < entries.size(); ++i) bytes += entries[i] + '\n';
-
-    // The lines typed may be private: a new file is the user's alone, and the rewrite keeps that.
-    const int created = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (created < 0) Fail(path_, ErrnoError(errno));
-    ::close(created);
-    const std::error_code error = WriteUserFile(path_.string(), bytes.size(), [&](FileOutput& out) { out.Put(bytes); });
-    if (error) Fail(path_, error);
+    std::size_t kept = 0, bytes = 0;
+    while (kept < entries.size() && bytes + entries[entries.size() - 1 - kept].size() + 1 <= MaxFileBytes / 2)
+        bytes += entries[entries.size() - 1 - kept++].size() + 1;
+    entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(kept));
+    const std::error_code error = WriteUserFile(path_.string(), bytes, [&entries](FileOutput& output) {
+        for (const std::string& entry : entries) {
+            output.Put(entry);
+            output.Put("\n");
+        }
+    });
+    if (error) Fail("cannot write", path_, error);
 }
 
 }  // namespace orvane

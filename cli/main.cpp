@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "engine/data_folders.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
+#include "files/file_size_signal_block.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ void ReportError(const char* message) {
     std::fprintf(stderr, "Orvane: %s.\n", message);
 }
 
+using ErrorReport = std::function<void(const std::string& message)>;
+
 // Takes from the environment only the parts of the locale that the program uses, each of which
 // costs start-up time: the decimal separator, and the system's error texts (a file that cannot
 // be saved) in the user's language and characters.
@@ -97,14 +101,15 @@ std::FILE* EditingOutput() {
     return nullptr;
 }
 
-// The history kept between runs, in the user's Orvane folder; none without a home folder.
-std::optional<orvane::HistoryFile> UserHistory() {
+// The history kept between runs, in the user's Orvane folder; none without a home folder, or
+// where the folder cannot be made (said through `report`).
+std::optional<orvane::HistoryFile> UserHistory(const ErrorReport& report) {
     const std::filesystem::path folder = orvane::UserDataFolder();
     if (folder.empty()) return std::nullopt;
     try {
         orvane::MakePrivateFolder(folder);
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "orvane-cli: the history is not kept: %s\n", error.what());
+        report(std::string("the history is not kept: ") + error.what());
         return std::nullopt;
     }
     return orvane::HistoryFile(folder / "history");
@@ -112,15 +117,23 @@ std::optional<orvane::HistoryFile> UserHistory() {
 #endif
 
 // The command lines: those given with -e; or, typed on a terminal, edited there; or standard
-// input as a stream, byte for byte.
-std::unique_ptr<orvane::LineSource> CommandLines(Options& options, const orvane::Engine& engine) {
+// input as a stream, byte for byte. A terminal that cannot be edited is said through `report`
+// and read as a stream.
+std::unique_ptr<orvane::LineSource> CommandLines(Options& options, const orvane::Engine& engine,
+                                                 const ErrorReport& report) {
     if (!options.lines.empty()) return std::make_unique<orvane::GivenLines>(std::move(options.lines));
 #ifdef ORVANE_LINE_EDITING
-    std::FILE* shown = ::isatty(fileno(stdin)) ? EditingOutput() : nullptr;
-    if (shown)
-        return std::make_unique<orvane::TerminalEditor>(stdin, shown, orvane::Completer(engine.Table()), UserHistory());
+    if (std::FILE* shown = ::isatty(fileno(stdin)) ? EditingOutput() : nullptr) {
+        try {
+            return std::make_unique<orvane::TerminalEditor>(stdin, shown, orvane::Completer(engine.Table()),
+                                                            UserHistory(report), report);
+        } catch (const std::runtime_error& error) {
+            report(std::string("line editing is not available: ") + error.what());
+        }
+    }
 #else
     (void)engine;
+    (void)report;
 #endif
     return std::make_unique<orvane::StreamLines>(stdin);
 }
@@ -134,6 +147,7 @@ std::string LocaleDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvane::IgnoreFileSizeSignal();
     orvane::UseBinaryStandardStreams();
     Options options;
     switch (ParseOptions(argc, argv, options)) {
@@ -159,7 +173,11 @@ int main(int argc, char** argv) {
 
     // A script can tell from the status alone whether every answer is there.
     bool anyFailed = !engine.UnitFileLoaded();
-    std::unique_ptr<orvane::LineSource> input = CommandLines(options, engine);
+    const ErrorReport report = [&anyFailed](const std::string& message) {
+        ReportError(message.c_str());
+        anyFailed = true;
+    };
+    std::unique_ptr<orvane::LineSource> input = CommandLines(options, engine, report);
     std::string line;
     while (!view.terminated()) {
         // Answers wait in the buffer while more lines are at hand, and go out before any wait.

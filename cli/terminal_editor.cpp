@@ -22,11 +22,20 @@ int TerminalColumns(EditLine* el) {
 
 }  // namespace
 
-TerminalEditor::TerminalEditor(std::FILE* in, std::FILE* out, Completer completer, std::optional<HistoryFile> file)
-    : el_(el_init("orvane-cli", in, out, stderr)), out_(out), completer_(std::move(completer)), file_(std::move(file)) {
+TerminalEditor::TerminalEditor(std::FILE* in, std::FILE* out, Completer completer, std::optional<HistoryFile> file,
+                               ErrorReport report)
+    : el_(el_init("orvane-cli", in, out, stderr)),
+      out_(out),
+      completer_(std::move(completer)),
+      file_(std::move(file)),
+      report_(std::move(report)) {
     if (!el_) throw std::runtime_error("the terminal cannot be edited");
-    if (file_)
-        for (std::string& line : file_->Load()) history_.Add(std::move(line));
+    try {
+        if (file_)
+            for (std::string& line : file_->Load()) history_.Add(std::move(line));
+    } catch (const std::runtime_error& error) {
+        DropHistoryFile(error);
+    }
     el_set(el_, EL_CLIENTDATA, this);
     el_set(el_, EL_EDITOR, "emacs");
     el_set(el_, EL_SIGNAL, 1);  // window size changes, and the terminal put back on Ctrl-C
@@ -72,9 +81,13 @@ void TerminalEditor::Remember(const std::string& line) {
     try {
         file_->Append(line);
     } catch (const std::runtime_error& error) {
-        file_.reset();
-        std::fprintf(stderr, "orvane-cli: the history is not kept: %s\n", error.what());
+        DropHistoryFile(error);
     }
+}
+
+void TerminalEditor::DropHistoryFile(const std::runtime_error& error) {
+    file_.reset();
+    report_(std::string("the history is not kept: ") + error.what());
 }
 
 unsigned char TerminalEditor::StepOlder(EditLine* el, int) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "cli/completer.h"
@@ -19,9 +21,15 @@ namespace orvane {
 // `file` and adds each line entered there too. Tab completes the word before the cursor.
 class TerminalEditor : public LineSource {
 public:
+    // Says what went wrong, in one line, as the program reports its errors.
+    using ErrorReport = std::function<void(const std::string& message)>;
+
     // Edits lines typed on `in`, a terminal, showing them on `out`. Without a history file
-    // (no home folder) the history lasts as long as the program.
-    TerminalEditor(std::FILE* in, std::FILE* out, Completer completer, std::optional<HistoryFile> file);
+    // (no home folder) the history lasts as long as the program, and so it does when the file
+    // cannot be read or written: `report` is then told once, and editing goes on. Throws
+    // std::runtime_error when the terminal cannot be edited at all.
+    TerminalEditor(std::FILE* in, std::FILE* out, Completer completer, std::optional<HistoryFile> file,
+                   ErrorReport report);
     ~TerminalEditor() override;
     TerminalEditor(const TerminalEditor&) = delete;
     TerminalEditor& operator=(const TerminalEditor&) = delete;
@@ -40,11 +48,13 @@ private:
 
     unsigned char Show(const std::string& text);
     void Remember(const std::string& line);
+    void DropHistoryFile(const std::runtime_error& error);
 
     editline* el_;
     std::FILE* out_;
     Completer completer_;
     std::optional<HistoryFile> file_;
+    ErrorReport report_;
     CommandHistory history_;
 };
 

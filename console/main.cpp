@@ -14,6 +14,7 @@
 #include "console/tform1.h"
 #include "console/window_texts.h"
 #include "engine/data_folders.h"
+#include "files/file_size_signal_block.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void EnterUserFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvane::IgnoreFileSizeSignal();
     // Help needs no display, so it comes before the toolkit starts.
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];

@@ -46,7 +46,8 @@ void Engine::OpenUnitTable(const std::string& path) {
         view_.SetCommandLine(std::string(text::ExitLine));
     }
     for (const SkippedRecord& record : table_.skipped())
-        view_.AppendLine(text::RecordSkipped(record.line, record.tokens));
+        view_.AppendLine(record.cut() ? text::LongRecordSkipped(record.line, record.tokens, record.bytes)
+                                      : text::RecordSkipped(record.line, record.tokens));
     if (std::size_t more = table_.skippedCount() - table_.skipped().size(); more > 0)
         view_.AppendLine(text::MoreRecordsSkipped(more));
 }

@@ -36,6 +36,11 @@ inline constexpr std::string_view UnitFileCheckHint = "exit application and chec
 inline std::string RecordSkipped(std::size_t line, std::string_view tokens) {
     return "unit.dat line " + std::to_string(line) + ": [" + std::string(tokens) + "] is skipped.";
 }
+// A record too long to show whole: its first bytes, and where they were cut.
+inline std::string LongRecordSkipped(std::size_t line, std::string_view start, std::size_t bytes) {
+    return "unit.dat line " + std::to_string(line) + ": [" + std::string(start) + "...] is skipped (cut after " +
+           std::to_string(start.size()) + " of " + std::to_string(bytes) + " bytes).";
+}
 inline std::string MoreRecordsSkipped(std::size_t count) {
     return "unit.dat: " + std::to_string(count) + " more records are skipped.";
 }

@@ -50,12 +50,28 @@ std::size_t CountTokens(std::string_view text) {
     return count;
 }
 
-std::string Joined(const std::string_view* tokens, std::size_t count) {
+// Removes a UTF-8 character that the end of `text` cuts short.
+void DropCutCharacter(std::string& text) {
+    auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    std::size_t start = text.size();
+    while (start > 0 && text.size() - start < 3 && (byte(start - 1) & 0xC0) == 0x80) --start;
+    if (start == 0 || byte(start - 1) < 0xC0) return;  // no lead byte: not UTF-8, nothing to mend
+    std::size_t lead = start - 1;
+    std::size_t length = byte(lead) >= 0xF0 ? 4 : byte(lead) >= 0xE0 ? 3 : 2;
+    if (text.size() - lead < length) text.resize(lead);
+}
+
+// The tokens joined by single spaces, kept up to `limit` bytes (backing off to the start of a
+// UTF-8 character); `bytes` is the length of the whole.
+std::string Joined(const std::string_view* tokens, std::size_t count, std::size_t limit, std::size_t& bytes) {
     std::string joined;
-    for (std::size_t i = 0; i < count; ++i) {
+    bytes = count > 0 ? count - 1 : 0;
+    for (std::size_t i = 0; i < count; ++i) bytes += tokens[i].size();
+    for (std::size_t i = 0; i < count && joined.size() < limit; ++i) {
         if (i > 0) joined += ' ';
-        joined.append(tokens[i]);
+        joined.append(tokens[i].substr(0, limit - joined.size()));
     }
+    if (bytes > joined.size()) DropCutCharacter(joined);
     return joined;
 }
 
@@ -71,7 +87,7 @@ bool UnitTable::Load(const std::string& path) {
 
 bool UnitTable::Load(const std::string& path, std::error_code& error) {
     Clear();
-    std::optional<std::string> text = ReadRegularFile(path, error);
+    std::optional<std::string> text = ReadRegularFile(path, MaxFileBytes, error);
     if (!text) return false;
     LoadText(std::move(*text));
     return true;
@@ -136,7 +152,10 @@ void UnitTable::AddRecord(std::string_view category, std::string_view name, floa
 }
 
 void UnitTable::Skip(std::size_t line, const std::string_view* tokens, std::size_t count) {
-    if (skippedCount_++ < KeptSkippedRecords) skipped_.push_back({line, Joined(tokens, count)});
+    if (skippedCount_++ >= KeptSkippedRecords) return;
+    SkippedRecord record{line, {}, 0};
+    record.tokens = Joined(tokens, count, MaxReportedBytes, record.bytes);
+    skipped_.push_back(std::move(record));
 }
 
 const units* UnitTable::FindUnitByName(std::string_view name) const {

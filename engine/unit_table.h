@@ -16,7 +16,11 @@ namespace orvane {
 // A record of the unit file that was not taken into the table.
 struct SkippedRecord {
     std::size_t line = 0;  // line (from 1) of the record's first token
-    std::string tokens;    // the record's tokens joined by single spaces
+    // The record's tokens joined by single spaces; of a long record only the first
+    // UnitTable::MaxReportedBytes bytes or a few less, so as not to cut a UTF-8 character.
+    std::string tokens;
+    std::size_t bytes = 0;  // the length of the whole joined text
+    bool cut() const { return tokens.size() < bytes; }
 };
 
 // The unit table: every record of the unit file in file order, with indexes built while
@@ -66,6 +70,10 @@ public:
     // Skipped records reported one by one. A table of nothing but bad records keeps no more
     // than these, whatever its size.
     static constexpr std::size_t KeptSkippedRecords = 20;
+    // How much of a skipped record is kept for its report.
+    static constexpr std::size_t MaxReportedBytes = 100;
+    // The largest file Load reads: 1.7 million records of the usual length.
+    static constexpr std::uint64_t MaxFileBytes = 64u << 20;
 
 private:
     struct NameOfRecord {

@@ -13,6 +13,8 @@ public:
         switch (static_cast<FileError>(value)) {
             case FileError::NotRegularFile:
                 return "Not a regular file";
+            case FileError::TooLarge:
+                return "The file is larger than Orvane reads";
         }
         return "Unknown error";
     }

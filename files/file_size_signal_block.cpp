@@ -3,6 +3,8 @@
 #ifndef _WIN32
 #include <pthread.h>
 
+#include <csignal>
+
 namespace orvane {
 namespace {
 
@@ -34,6 +36,10 @@ FileSizeSignalBlock::~FileSizeSignalBlock() {
     pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
 }
 
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace orvane
 
 #else
@@ -41,6 +47,7 @@ FileSizeSignalBlock::~FileSizeSignalBlock() {
 namespace orvane {
 FileSizeSignalBlock::FileSizeSignalBlock() = default;
 FileSizeSignalBlock::~FileSizeSignalBlock() = default;
+void IgnoreFileSizeSignal() {}
 }  // namespace orvane
 
 #endif

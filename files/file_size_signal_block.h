@@ -22,4 +22,9 @@ private:
 #endif
 };
 
+// For the whole run: every write beyond the file size limit fails with EFBIG, also the writes
+// that libraries make on their own (the toolkit's settings of its file dialog), so none of them
+// ends the program. Programs call it first thing.
+void IgnoreFileSizeSignal();
+
 }  // namespace orvane

@@ -17,6 +17,9 @@ struct FileStatus {
     Kind kind = Kind::Missing;
     unsigned links = 1;        // hard links to the file
     unsigned permissions = 0;  // the read, write and execute bits
+    std::uint64_t size = 0;    // in bytes, as the file system tells it
+    unsigned owner = 0;        // the owning user and group (none on Windows)
+    unsigned group = 0;
 };
 
 // What `path` names, following links.
@@ -53,15 +56,24 @@ public:
     // Opens the existing regular file `path` to write it, without truncating it and without
     // following a final link.
     std::error_code OpenToWrite(const std::string& path);
+    // Opens the regular file `path` to add to its end, creating it readable by its owner only,
+    // without following a final link and without waiting should it be a FIFO.
+    std::error_code OpenToAppend(const std::string& path);
 
     std::error_code Size(std::uint64_t& size);
     std::error_code Read(char* buffer, std::size_t size, std::size_t& got);
+    // Moves to `offset` bytes from the start, where the next read begins.
+    std::error_code Seek(std::uint64_t offset);
     std::error_code WriteAll(const char* bytes, std::size_t size);
     // Makes sure that `size` bytes will fit, without changing the file: EFBIG beyond the
     // process's file size limit, ENOSPC where the file system cannot promise the room.
     std::error_code Reserve(std::uint64_t size);
     std::error_code Truncate(std::uint64_t size);
     std::error_code SetPermissions(unsigned permissions);
+    // What the open file is (links, bits, size, owner).
+    std::error_code Status(FileStatus& status);
+    // Gives the file another owning user and group, where this process may.
+    std::error_code SetOwner(unsigned owner, unsigned group);
     // Writes what the system holds of the file through to the disk.
     std::error_code Sync();
 

@@ -62,13 +62,22 @@ bool MayFollow(const struct stat& link, const struct stat& folder) {
 
 }  // namespace
 
+static FileStatus StatusFrom(const struct stat& info) {
+    FileStatus status;
+    status.kind = KindOf(info.st_mode);
+    status.links = static_cast<unsigned>(info.st_nlink);
+    status.permissions = info.st_mode & 0777;
+    status.size = static_cast<std::uint64_t>(info.st_size);
+    status.owner = info.st_uid;
+    status.group = info.st_gid;
+    return status;
+}
+
 std::error_code StatusOf(const std::string& path, FileStatus& status) {
     struct stat info {};
     status = {};
     if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
-    status.kind = KindOf(info.st_mode);
-    status.links = static_cast<unsigned>(info.st_nlink);
-    status.permissions = info.st_mode & 0777;
+    status = StatusFrom(info);
     return {};
 }
 
@@ -123,6 +132,16 @@ std::error_code File::OpenToWrite(const std::string& path) {
     return {};
 }
 
+std::error_code File::OpenToAppend(const std::string& path) {
+    handle_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (handle_ < 0) return errno == ENXIO || errno == ELOOP ? std::error_code(FileError::NotRegularFile) : LastError();
+    if (std::error_code error = CheckRegular(handle_)) {
+        Close();
+        return error;
+    }
+    return {};
+}
+
 std::error_code File::Size(std::uint64_t& size) {
     struct stat info {};
     if (fstat(handle_, &info) != 0) return LastError();
@@ -139,6 +158,10 @@ std::error_code File::Read(char* buffer, std::size_t size, std::size_t& got) {
         }
         if (errno != EINTR) return LastError();
     }
+}
+
+std::error_code File::Seek(std::uint64_t offset) {
+    return lseek(handle_, static_cast<off_t>(offset), SEEK_SET) < 0 ? LastError() : std::error_code();
 }
 
 std::error_code File::WriteAll(const char* bytes, std::size_t size) {
@@ -172,6 +195,17 @@ std::error_code File::Truncate(std::uint64_t size) {
 
 std::error_code File::SetPermissions(unsigned permissions) {
     return fchmod(handle_, static_cast<mode_t>(permissions)) == 0 ? std::error_code() : LastError();
+}
+
+std::error_code File::Status(FileStatus& status) {
+    struct stat info {};
+    if (fstat(handle_, &info) != 0) return LastError();
+    status = StatusFrom(info);
+    return {};
+}
+
+std::error_code File::SetOwner(unsigned owner, unsigned group) {
+    return fchown(handle_, owner, group) == 0 ? std::error_code() : LastError();
 }
 
 std::error_code File::Sync() {

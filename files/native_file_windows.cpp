@@ -38,6 +38,7 @@ std::error_code StatusOf(const std::string& path, FileStatus& status) {
         status.kind = FileStatus::Kind::Other;
     status.links = static_cast<unsigned>(info.st_nlink);
     status.permissions = info.st_mode & 0777;
+    status.size = static_cast<std::uint64_t>(info.st_size);
     return {};
 }
 
@@ -81,6 +82,16 @@ std::error_code File::OpenToWrite(const std::string& path) {
     return {};
 }
 
+std::error_code File::OpenToAppend(const std::string& path) {
+    handle_ = _open(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (handle_ < 0) return LastError();
+    if (std::error_code error = CheckRegular(handle_)) {
+        Close();
+        return error;
+    }
+    return {};
+}
+
 std::error_code File::Size(std::uint64_t& size) {
     struct _stat64 info {};
     if (_fstat64(handle_, &info) != 0) return LastError();
@@ -93,6 +104,10 @@ std::error_code File::Read(char* buffer, std::size_t size, std::size_t& got) {
     if (count < 0) return LastError();
     got = static_cast<std::size_t>(count);
     return {};
+}
+
+std::error_code File::Seek(std::uint64_t offset) {
+    return _lseeki64(handle_, static_cast<__int64>(offset), SEEK_SET) < 0 ? LastError() : std::error_code();
 }
 
 std::error_code File::WriteAll(const char* bytes, std::size_t size) {
@@ -115,6 +130,22 @@ std::error_code File::Truncate(std::uint64_t size) {
 }
 
 std::error_code File::SetPermissions(unsigned) {
+    return {};
+}
+
+std::error_code File::Status(FileStatus& status) {
+    struct _stat64 info {};
+    if (_fstat64(handle_, &info) != 0) return LastError();
+    status = {};
+    status.kind = (info.st_mode & _S_IFREG) ? FileStatus::Kind::Regular : FileStatus::Kind::Other;
+    status.links = static_cast<unsigned>(info.st_nlink);
+    status.permissions = info.st_mode & 0777;
+    status.size = static_cast<std::uint64_t>(info.st_size);
+    return {};
+}
+
+// Windows keeps owners in security descriptors that a new file inherits from its folder.
+std::error_code File::SetOwner(unsigned, unsigned) {
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include "files/file_error.h"
 #include "files/file_size_signal_block.h"
+#include "files/interrupt_cleanup.h"
 #include "files/native_file.h"
 
 namespace orvane {
@@ -50,13 +51,16 @@ private:
     std::uint64_t written_ = 0;
 };
 
+constexpr std::string_view TemporaryPrefix = ".orvane-";
+constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t RandomLetters = 10;
+
 // A name nobody can guess, short enough to fit beside a name of any length the file system takes.
 std::string RandomName() {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    std::uniform_int_distribution<int> letter(0, 35);
-    std::string name = ".orvane-";
-    for (int i = 0; i < 10; ++i) name += Letters[letter(random)];
+    std::uniform_int_distribution<std::size_t> letter(0, TemporaryLetters.size() - 1);
+    std::string name(TemporaryPrefix);
+    for (std::size_t i = 0; i < RandomLetters; ++i) name += TemporaryLetters[letter(random)];
     return name;
 }
 
@@ -74,15 +78,22 @@ public:
         std::error_code error;
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string path = native::PathBeside(target, RandomName());
+            InterruptsHeld held;  // the file is removed on an interrupt from its first moment
             error = file.CreateNew(path, privateFile);
-            if (!error) path_ = path;
+            if (!error) {
+                path_ = path;
+                removedOnInterrupt_.Remember(path);
+            }
             if (error != std::errc::file_exists) break;
         }
         return error;
     }
     std::error_code MoveTo(const std::string& target) {
         std::error_code error = native::ReplaceFile(path_, target);
-        if (!error) path_.clear();
+        if (!error) {
+            path_.clear();
+            removedOnInterrupt_.Forget();
+        }
         return error;
     }
 
@@ -90,6 +101,7 @@ public:
 
 private:
     std::string path_;
+    RemovedOnInterrupt removedOnInterrupt_;
 };
 
 std::error_code WriteContent(native::File& file, const std::function<void(FileOutput&)>& content,
@@ -119,14 +131,32 @@ std::error_code WriteInPlace(const std::string& target, std::uint64_t size,
     return SyncAndClose(file);
 }
 
+// Gives the new file the owner and group of the file it replaces, where they differ (a file of
+// another user that ours may write, a folder that gives new files its own group).
+std::error_code KeepOwner(native::File& file, const native::FileStatus& replaced) {
+    native::FileStatus created;
+    if (std::error_code error = file.Status(created)) return error;
+    if (created.owner == replaced.owner && created.group == replaced.group) return {};
+    return file.SetOwner(replaced.owner, replaced.group);
+}
+
+// Writes a new file beside the target and renames it over the target. `inPlaceInstead` tells
+// that the target is to be written in place: the folder takes no new file, or the new file
+// could not be given the target's owner.
 std::error_code Replace(const std::string& target, const native::FileStatus& status,
-                        const std::function<void(FileOutput&)>& content, bool& folderRefused) {
+                        const std::function<void(FileOutput&)>& content, bool& inPlaceInstead) {
     bool exists = status.kind == Kind::Regular;
     TemporaryFile temporary;
     // Private while it is written when it replaces a file; the old file's bits follow.
     if (std::error_code error = temporary.Create(target, exists)) {
-        folderRefused = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+        inPlaceInstead = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
         return error;
+    }
+    if (exists) {
+        if (std::error_code error = KeepOwner(temporary.file, status)) {
+            inPlaceInstead = true;
+            return error;
+        }
     }
     std::uint64_t written = 0;
     if (std::error_code error = WriteContent(temporary.file, content, written)) return error;
@@ -137,6 +167,11 @@ std::error_code Replace(const std::string& target, const native::FileStatus& sta
 }
 
 }  // namespace
+
+bool IsTemporaryFileName(std::string_view name) {
+    return name.size() == TemporaryPrefix.size() + RandomLetters && name.starts_with(TemporaryPrefix) &&
+           name.find_first_not_of(TemporaryLetters, TemporaryPrefix.size()) == std::string_view::npos;
+}
 
 std::error_code WriteUserFile(const std::string& path, std::uint64_t size,
                               const std::function<void(FileOutput&)>& content) {
@@ -152,9 +187,9 @@ std::error_code WriteUserFile(const std::string& path, std::uint64_t size,
     if (exists && !native::MayWrite(target)) return ErrnoError(EACCES);
 
     if (exists && status.links > 1) return WriteInPlace(target, size, content);
-    bool folderRefused = false;
-    std::error_code error = Replace(target, status, content, folderRefused);
-    if (error && folderRefused && exists) return WriteInPlace(target, size, content);
+    bool inPlaceInstead = false;
+    std::error_code error = Replace(target, status, content, inPlaceInstead);
+    if (error && inPlaceInstead && exists) return WriteInPlace(target, size, content);
     return error;
 }
 

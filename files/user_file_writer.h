@@ -9,12 +9,14 @@
 // - The bytes go to a new file with a short random name in the file's folder, which is then
 //   renamed over the file: whoever reads it finds the old file or the new one, whole. The new
 //   file takes the old one's permission bits.
-// - Where the folder takes no new file but the file itself may be written, or where the file
-//   has several hard links (a new file would part them), the file is written in place, as
-//   editors do. That is not atomic, but the room is reserved before the old bytes are
+// - Where the folder takes no new file but the file itself may be written, where the file has
+//   several hard links (a new file would part them), or where a new file would have another
+//   owner or group than the file (another user's file that ours may write), the file is written
+//   in place, as editors do. That is not atomic, but the room is reserved before the old bytes are
 //   overwritten, so a full disk or the file size limit leaves the old file whole.
 // - The file size limit (RLIMIT_FSIZE) is an error like a full disk, never the end of the
-//   program, and no temporary file is left behind by any failure.
+//   program, and no temporary file is left behind by any failure, nor when SIGTERM, SIGINT or
+//   SIGHUP ends the program during the save (RemovedOnInterrupt).
 
 #include <cstdint>
 #include <functional>
@@ -37,5 +39,9 @@ protected:
 // Returns the failure, or nothing when the file is written.
 std::error_code WriteUserFile(const std::string& path, std::uint64_t size,
                               const std::function<void(FileOutput&)>& content);
+
+// Whether `name` is that of the temporary file a save makes (`.orvane-` and ten letters or
+// digits), such as one that a killed save left behind.
+bool IsTemporaryFileName(std::string_view name);
 
 }  // namespace orvane

@@ -45,8 +45,7 @@ void RestoreLook(SettingsStore& store, SettingsTarget& form, const ControlSettin
     form.SetFontName(names.control, store.ReadString(SETUP, names.fontName, designed::FontName));
     form.SetFontColor(names.control, store.ReadInteger(SETUP, names.fontColor, designed::FontColor));
     form.SetFontSize(names.control, store.ReadInteger(SETUP, names.fontSize, designed::FontSize));
-    form.SetBackgroundColor(names.control,
-                            store.ReadInteger(SETUP, names.backgroundColor, designed::BackgroundColor));
+    form.SetBackgroundColor(names.control, store.ReadInteger(SETUP, names.backgroundColor, designed::BackgroundColor));
 }
 
 void SaveLook(SettingsStore& store, const SettingsTarget& form, const ControlSettings& names) {

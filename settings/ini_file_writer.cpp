@@ -1,18 +1,22 @@
 #include "settings/ini_file_writer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "files/file_error.h"
+#include "files/file_lock.h"
 #include "files/file_size_signal_block.h"
+#include "files/native_file.h"
 #include "files/regular_file_reader.h"
 #include "files/user_file_writer.h"
 #include "settings/settings_error.h"
+#include "settings/staging_folder.h"
 
 namespace orvane {
 namespace {
@@ -26,6 +30,13 @@ bool WritesBackAsRead(const QString& key) {
 }  // namespace
 
 QVariantMap IniFileWriter::Read() const {
+    // Looked at before QSettings opens it, which would wait on a FIFO and read a file of any size.
+    native::FileStatus status;
+    std::error_code error = native::StatusOf(EncodedPath(), status);
+    if (error == std::errc::not_a_directory) return {};  // a file where a folder on its path should be
+    if (error) throw SettingsError("The settings cannot be read from " + NativeName() + ": " + error.message());
+    // No settings file, as a FIFO is none: the defaults hold, and the next save replaces it.
+    if (status.kind != native::FileStatus::Kind::Regular || status.size > MaxFileBytes) return {};
     bool parsed = true;
     std::optional<QVariantMap> values = ReadValues(path_, parsed);
     if (!values) throw SettingsError("The settings cannot be read from " + NativeName());
@@ -33,56 +44,79 @@ QVariantMap IniFileWriter::Read() const {
 }
 
 void IniFileWriter::Update(const std::function<void(QVariantMap&)>& change) const {
-    // A write beyond the file size limit, be it of the lock file, the staging files or the
-    // settings, fails like a full disk.
+    // A write beyond the file size limit, be it of the staging files or of the settings, fails
+    // like a full disk.
     FileSizeSignalBlock fileSizeSignal;
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) Fail();
-    QLockFile lock(path_ + ".lock");
-    // A folder that takes no new file takes no lock file either: the file is then written in
-    // place, and only there copies of the program saving at once are not kept apart.
-    if (!lock.lock() && lock.error() != QLockFile::PermissionError) Fail();
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) Fail("its folder cannot be made");
+    // Without the lock (a folder that takes no new file, where the file is written in place; a
+    // lock file that is no file) the settings are saved all the same: only a copy of the program
+    // saving at that very moment is not kept apart.
+    FileLock lock;
+    lock.Acquire(EncodedPath() + ".lock");
+    if (lock.held()) RemoveLeftovers(folder);
 
     // QSettings turns values into text and back only in a folder of the update's own: it keeps
     // the files it has read or written, by name, answers from memory while a file's size and
-    // time stay the same, and then reports no parse error either.
-    QTemporaryDir staging;
-    if (!staging.isValid()) Fail();
+    // time stay the same, and then reports no parse error either. The folder stands beside the
+    // file, on its disk, and goes should the program be ended meanwhile.
+    StagingFolder staging(folder);
+    if (!staging.isValid())
+        Fail("no folder for its copies can be made in " + ToNative(folder) + " (" +
+             staging.errorString().toStdString() + ")");
 
     // Read under the lock: another copy of the program may have saved since this one opened.
     bool parsed = true;
-    QVariantMap stored = ReadStoredCopy(staging.filePath(QStringLiteral("stored.conf")), parsed);
+    QVariantMap stored = ReadStoredCopy(staging.filePath(StagingFolder::Stored), parsed);
     QVariantMap values = parsed ? stored : QVariantMap();
     change(values);
 
     const QByteArray bytes = Serialized(values, staging);
-    const QByteArray path = QFile::encodeName(path_);
-    std::error_code error = WriteUserFile(
-        std::string(path.constData(), static_cast<std::size_t>(path.size())), static_cast<std::uint64_t>(bytes.size()),
-        [&bytes](FileOutput& output) { output.Put(std::string_view(bytes.constData(), bytes.size())); });
-    if (error) Fail();
+    std::error_code error =
+        WriteUserFile(EncodedPath(), static_cast<std::uint64_t>(bytes.size()),
+                      [&bytes](FileOutput& output) { output.Put(std::string_view(bytes.constData(), bytes.size())); });
+    if (error) Fail(error.message());
+}
+
+// What a save that was ended by kill -9 left beside the file: staging folders, which only a
+// save under the lock makes, and temporary files an hour old.
+void IniFileWriter::RemoveLeftovers(const QString& folder) {
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList({QStringLiteral(".orvane-*")},
+                          QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QFileInfo& entry : entries) {
+        if (entry.ownerId() != static_cast<uint>(geteuid())) continue;
+        if (entry.isDir() && StagingFolder::IsStagingName(entry.fileName()))
+            QDir(entry.filePath()).removeRecursively();
+        else if (entry.isFile() && IsTemporaryFileName(entry.fileName().toStdString()) &&
+                 entry.lastModified().toUTC() < hourAgo)
+            QFile::remove(entry.filePath());
+    }
 }
 
 // The values of the settings file, read from a copy of its bytes at `copy`. Only a regular
 // file is read, without waiting: anything else holds no values.
 QVariantMap IniFileWriter::ReadStoredCopy(const QString& copy, bool& parsed) const {
-    const QByteArray path = QFile::encodeName(path_);
     std::error_code error;
-    std::optional<std::string> bytes =
-        ReadRegularFile(std::string(path.constData(), static_cast<std::size_t>(path.size())), error);
+    std::optional<std::string> bytes = ReadRegularFile(EncodedPath(), MaxFileBytes, error);
     if (!bytes) {
+        // A file larger than settings can be is no settings file: the save replaces it whole.
+        if (error == FileError::TooLarge) parsed = false;
         if (error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
-            error == FileError::NotRegularFile)
+            error == FileError::NotRegularFile || error == FileError::TooLarge)
             return {};
-        Fail();
+        Fail("it cannot be read (" + error.message() + ")");
     }
     QFile file(copy);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size()) ||
         !file.flush())
-        Fail();
+        FailToStage(file);
     file.close();
     std::optional<QVariantMap> values = ReadValues(copy, parsed);
-    if (!values) Fail();
+    if (!values) Fail("its copy cannot be read back from " + ToNative(copy));
     return *values;
 }
 
@@ -105,32 +139,47 @@ std::optional<QVariantMap> IniFileWriter::ReadValues(const QString& path, bool& 
 
 // The text of the INI file that holds `values`, as QSettings writes it, read back to make sure
 // that it holds them: a cut-off text does not.
-QByteArray IniFileWriter::Serialized(const QVariantMap& values, const QTemporaryDir& staging) const {
-    const QString name = staging.filePath(QStringLiteral("Orvane.conf"));
+QByteArray IniFileWriter::Serialized(const QVariantMap& values, const StagingFolder& staging) const {
+    const QString name = staging.filePath(StagingFolder::Serialized);
     {
         QSettings file(name, QSettings::IniFormat);
         for (auto i = values.cbegin(); i != values.cend(); ++i) file.setValue(i.key(), i.value());
         file.sync();
-        if (file.status() != QSettings::NoError) Fail();
+        if (file.status() != QSettings::NoError) Fail("its copy cannot be written to " + ToNative(name));
     }
     // Under a name of its own, the text is read back from the disk, not from QSettings' memory.
-    const QString written = staging.filePath(QStringLiteral("written.conf"));
+    const QString written = staging.filePath(StagingFolder::Written);
     bool parsed = true;
-    if (!QFile::rename(name, written) || ReadValues(written, parsed) != values) Fail();
+    if (!QFile::rename(name, written) || ReadValues(written, parsed) != values)
+        Fail("its copy in " + ToNative(staging.path()) + " does not read back as written");
     QFile file(written);
-    if (!file.open(QIODevice::ReadOnly)) Fail();
+    if (!file.open(QIODevice::ReadOnly)) FailToStage(file);
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) Fail();
+    if (file.error() != QFileDevice::NoError) FailToStage(file);
     return bytes;
 }
 
+std::string IniFileWriter::EncodedPath() const {
+    const QByteArray path = QFile::encodeName(path_);
+    return std::string(path.constData(), static_cast<std::size_t>(path.size()));
+}
+
 std::string IniFileWriter::NativeName() const {
-    QByteArray name = QDir::toNativeSeparators(path_).toLocal8Bit();
+    return ToNative(path_);
+}
+
+std::string IniFileWriter::ToNative(const QString& path) {
+    QByteArray name = QDir::toNativeSeparators(path).toLocal8Bit();
     return std::string(name.constData(), static_cast<std::size_t>(name.size()));
 }
 
-void IniFileWriter::Fail() const {
-    throw SettingsError("The settings cannot be saved to " + NativeName());
+void IniFileWriter::Fail(const std::string& reason) const {
+    throw SettingsError("The settings cannot be saved to " + NativeName() + ": " + reason);
+}
+
+void IniFileWriter::FailToStage(const QFile& copy) const {
+    Fail("its copy " + ToNative(copy.fileName()) + " cannot be written or read (" + copy.errorString().toStdString() +
+         ")");
 }
 
 }  // namespace orvane

@@ -1,8 +1,8 @@
 #include "settings/qt_settings_store.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QVariant>
 #include <memory>
 
@@ -42,12 +42,21 @@ std::unique_ptr<QSettings> OpenNativeStore() {
 
 #else
 
+// The user's configuration folder: $XDG_CONFIG_HOME, which the XDG rules ignore unless it is an
+// absolute path (a relative one would put the settings in whatever folder the program started
+// in), else ~/.config.
+QString ConfigFolder() {
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configured)) return QDir::cleanPath(configured);
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
 // Where QSettings keeps the user's settings of Bremwald/Orvane on Linux. The file is not
 // opened through QSettings(organisation, application), which would read it, and the files of
 // the organisation and of the system, before anything could be checked.
 QString SettingsFile() {
     QString folder = UserFolder();
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) folder = ConfigFolder();
     return folder + QStringLiteral("/Bremwald/Orvane.conf");
 }
 

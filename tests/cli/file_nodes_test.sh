@@ -25,6 +25,23 @@ for node in "${nodes[@]}"; do
   [[ $(cat err) == "Orvane: cannot open $node: Not a regular file." ]] || fail "-u $node, standard error: $(cat err)"
 done
 
+# A table larger than the loader reads: a sparse 100 GB file, and a file of the kernel's that
+# tells no size and reads for terabytes. Under a memory limit neither may end the program.
+truncate -s 100G huge.dat
+for table in huge.dat /proc/self/pagemap; do
+  status=0
+  out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; timeout 10 "$cli" -q -u "$table" < /dev/null) 2>&1) ||
+    status=$?
+  [[ $status -lt 124 && $out == "$open_error" ]] || fail "-u $table: status $status, printed: $out"
+done
+
+# A skipped record of 50 MB is reported by its start, and the report says where it was cut.
+{ printf 'Length km 1000\nLength big '; head -c 50000000 /dev/zero | tr '\0' 7; printf 'x\n'; } > long.dat
+out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; "$cli" -q -u long.dat -e "1 km") 2>&1) ||
+  fail "-u long.dat: status $?"
+expected="unit.dat line 2: [Length big $(printf '7%.0s' $(seq 89))...] is skipped (cut after 100 of 50000012 bytes)."
+[[ $(head -1 <<<"$out") == "$expected" ]] || fail "long record: $(head -c 300 <<<"$out")"
+
 # A save through a link to a device node leaves the node as it was.
 if mknod null c 1 3 2>/dev/null; then
   ln -s "$work/null" n.txt

@@ -87,4 +87,22 @@ expect_screen "status=0"
 [[ "$(cat -A "$work/transcript")" == $'10.0000 km = 10000.0000 m$\n$\n$' ]] ||
   fail "the transcript file holds [$(cat -A "$work/transcript")]"
 
+tmux -S "$socket" kill-session -t orvane
+
+# A FIFO in place of the history: one error line, at once, and editing goes on with the lines of
+# this run only; the exit status says that something failed.
+rm -f "$XDG_DATA_HOME/orvane/history"
+mkfifo "$XDG_DATA_HOME/orvane/history"
+start
+joined_screen() { tmux -S "$socket" capture-pane -p -J -t orvane; }
+grep -qxF "Orvane: the history is not kept: cannot read $XDG_DATA_HOME/orvane/history: Not a regular file." \
+  <<<"$(joined_screen)" || fail "no line says why the history is not kept"
+keys "10 km m" Enter
+expect_screen "10.0000 km = 10000.0000 m"
+keys Up; expect_prompt "10 km m"
+keys C-u "exit" Enter
+expect_screen "status=1"
+[[ -p "$XDG_DATA_HOME/orvane/history" ]] || fail "the FIFO was replaced"
+tmux -S "$socket" kill-session -t orvane
+
 exit $failed

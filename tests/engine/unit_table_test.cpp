@@ -25,7 +25,9 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-void PrintTo(const Row& r, std::ostream* os) { *os << r.category << ' ' << r.name << ' ' << r.factor; }
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.category << ' ' << r.name << ' ' << r.factor;
+}
 
 std::vector<Row> RowsOf(const UnitTable& table) {
     std::vector<Row> rows;
@@ -41,9 +43,9 @@ std::vector<std::string> SkipsOf(const UnitTable& table) {
 
 TEST(UnitTableLoadTest, LineBreaksCarryNoMeaning) {
     const std::vector<Row> expected{{"length", "m", 1}, {"length", "km", 1000}, {"length", "ft", 0.3048f}};
-    for (const char* text : {"length m 1\nlength km 1000\nlength ft 0.3048\n",
-                             "length m 1 length km 1000 length ft 0.3048",
-                             "\n\nlength\nm\n1\r\nlength\tkm\v1000\f length  ft\t\t0.3048"}) {
+    for (const char* text :
+         {"length m 1\nlength km 1000\nlength ft 0.3048\n", "length m 1 length km 1000 length ft 0.3048",
+          "\n\nlength\nm\n1\r\nlength\tkm\v1000\f length  ft\t\t0.3048"}) {
         UnitTable table;
         table.LoadText(text);
         EXPECT_EQ(RowsOf(table), expected) << text;
@@ -78,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"NoNumbers",
                  "L a inf L b nan L c 0x10 L d 1e L e - L f . L g 1e+ L h +-1 L i 1.2.3",
                  {},
-                 {"1:L a inf", "1:L b nan", "1:L c 0x10", "1:L d 1e", "1:L e -", "1:L f .", "1:L g 1e+",
-                  "1:L h +-1", "1:L i 1.2.3"}},
+                 {"1:L a inf", "1:L b nan", "1:L c 0x10", "1:L d 1e", "1:L e -", "1:L f .", "1:L g 1e+", "1:L h +-1",
+                  "1:L i 1.2.3"}},
         SkipCase{"NumberForms",
                  "L a 5. L b .5 L c -2.5E-3 L d +7 L e 1e0 L f 0.99999999",
                  {{"L", "a", 5}, {"L", "b", 0.5f}, {"L", "c", -2.5e-3f}, {"L", "d", 7}, {"L", "e", 1}, {"L", "f", 1}},
@@ -92,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"L", "sub", 1e-40f},
                   {"L", "huge", std::numeric_limits<float>::infinity()}},
                  {}},
-        SkipCase{"LongTokens",
-                 "L " + Long32 + " 1\n" + Long32 + " m 1\n" + Long31 + " " + Long31 + " 2\nL n 1" +
-                     std::string(100, '0'),
-                 {{Long31, Long31, 2}, {"L", "n", std::numeric_limits<float>::infinity()}},
-                 {"1:L " + Long32 + " 1", "2:" + Long32 + " m 1"}},
+        SkipCase{
+            "LongTokens",
+            "L " + Long32 + " 1\n" + Long32 + " m 1\n" + Long31 + " " + Long31 + " 2\nL n 1" + std::string(100, '0'),
+            {{Long31, Long31, 2}, {"L", "n", std::numeric_limits<float>::infinity()}},
+            {"1:L " + Long32 + " 1", "2:" + Long32 + " m 1"}},
         SkipCase{"OneTokenLeftOver", "L m 1\nLength\n", {{"L", "m", 1}}, {"2:Length"}},
         SkipCase{"TwoTokensLeftOver", "L m 1\n\nL\nkm", {{"L", "m", 1}}, {"3:L km"}},
         SkipCase{"LinesCountLineFeedsOnly", "L m 1\r\rL a b\r\nL c d", {{"L", "m", 1}}, {"1:L a b", "2:L c d"}}),
@@ -110,7 +112,7 @@ protected:
             "Length km 1000\n"
             "Length metre 1\n"  // a second factor-1 unit: the first one stays the base
             "Mass kg 1\n"
-            "Mass km 5\n"  // a duplicate name in another category: the later record wins
+            "Mass km 5\n"            // a duplicate name in another category: the later record wins
             "Speed kmh 0.2777778\n"  // a category without a base unit
             "Length KM 2\n");
     }
@@ -203,6 +205,23 @@ TEST_F(UnitTableFileTest, ReadsOnlyRegularFilesAndNeverWaits) {
 }
 #endif
 
+// A table larger than the loader reads, here 100 GB that take no room, is a file that cannot be
+// opened, at once; one at the limit is read.
+TEST_F(UnitTableFileTest, ATableBeyondTheSizeLimitCannotBeOpened) {
+    const std::string path = Write("unit.dat", "L m 1\n");
+    std::error_code sparse;
+    std::filesystem::resize_file(path, 100ull << 30, sparse);
+    if (sparse) std::filesystem::resize_file(path, UnitTable::MaxFileBytes + 1);  // no sparse files here (Wine)
+    UnitTable table;
+    EXPECT_FALSE(table.Load(path));
+    EXPECT_TRUE(table.empty());
+    std::filesystem::resize_file(path, UnitTable::MaxFileBytes);  // after the record, one token of NUL bytes
+    EXPECT_TRUE(table.Load(path));
+    EXPECT_EQ(table.size(), 1u);
+    EXPECT_EQ(table.skippedCount(), 1u);
+    EXPECT_EQ(table.skipped().at(0).bytes, UnitTable::MaxFileBytes - 6);
+}
+
 TEST_F(UnitTableFileTest, BytesPassUnchanged) {
     UnitTable table;
     const char raw[] = "Temp\xc2\xb5 \xe2\x84\x83 1\nNul a\0b 2\n";
@@ -226,9 +245,36 @@ TEST(UnitTableSkipCountTest, SkippedRecordsBeyondTheReportedAreCountedOnly) {
     EXPECT_EQ(table.skippedCount(), 0u) << "a new load starts counting afresh";
 }
 
+// A skipped record is kept for its report by its first bytes only, cut where no UTF-8
+// character is split, with the length of the whole.
+TEST(UnitTableSkipCountTest, ALongSkippedRecordKeepsItsStartOnly) {
+    const std::string token(10u << 20, '7');
+    UnitTable table;
+    table.LoadText("L m 1\nLength km " + token + "x\n");
+    ASSERT_EQ(table.skipped().size(), 1u);
+    const SkippedRecord& record = table.skipped()[0];
+    EXPECT_EQ(record.line, 2u);
+    EXPECT_EQ(record.bytes, 10u + token.size() + 1);
+    EXPECT_EQ(record.tokens, "Length km " + std::string(UnitTable::MaxReportedBytes - 10, '7'));
+    EXPECT_TRUE(record.cut());
+
+    // A two-byte character across the cut goes whole; one that ends at the cut stays.
+    for (std::size_t before : {UnitTable::MaxReportedBytes - 1, UnitTable::MaxReportedBytes - 2}) {  // where é starts
+        table.LoadText("x y " + std::string(before - 4, 'a') + "\xc3\xa9" + std::string(200, 'b') + "\n");
+        const std::string kept = table.skipped().at(0).tokens;
+        if (before == UnitTable::MaxReportedBytes - 1)
+            EXPECT_EQ(kept, "x y " + std::string(before - 4, 'a')) << "cut inside the character";
+        else
+            EXPECT_EQ(kept, "x y " + std::string(before - 4, 'a') + "\xc3\xa9") << "cut after it";
+    }
+    table.LoadText("short record");
+    EXPECT_FALSE(table.skipped().at(0).cut());
+}
+
 TEST(UnitTableScaleTest, ManyRecordsKeepTheirAddressesAndLookups) {
     std::string text;
-    for (int i = 0; i < 50000; ++i) text += "C" + std::to_string(i % 97) + " u" + std::to_string(i) + " " + std::to_string(i % 5) + "\n";
+    for (int i = 0; i < 50000; ++i)
+        text += "C" + std::to_string(i % 97) + " u" + std::to_string(i) + " " + std::to_string(i % 5) + "\n";
     UnitTable table;
     table.LoadText(text);
     ASSERT_EQ(table.size(), 50000u);

@@ -4,15 +4,21 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 #include <csignal>
 #include <memory>
 
 #include "config_folder.h"
+#include "files/file_size_signal_block.h"
+#include "settings/ini_file_writer.h"
 #include "settings/qt_settings_store.h"
 #include "settings/settings_error.h"
 
@@ -85,6 +91,14 @@ private slots:
     void nodeInPlaceOfTheFileReadsAsNoneAndStays_data();
     void nodeInPlaceOfTheFileReadsAsNoneAndStays();
     void saveFailsWhereNoFolderCanBeMade();
+    void aFileLargerThanSettingsIsRefusedAndReplaced();
+    void aRelativeConfigHomeIsIgnored();
+    void aNodeInPlaceOfTheLockFileHoldsNothingUp_data();
+    void aNodeInPlaceOfTheLockFileHoldsNothingUp();
+    void savesWithoutTheTemporaryFolder();
+    void aSaveEndedBySignalLeavesNoCopies();
+    void whatAKilledSaveLeftIsRemoved();
+    void aToolkitWriteBeyondTheLimitEndsNothing();
     void writableFileInAReadOnlyFolderIsWrittenInPlace();
     void saveKeepsThePermissionBits();
     void failedSaveLeavesThePreviousFileWhole_data();
@@ -358,7 +372,148 @@ void SettingsStoreTest::saveFailsWhereNoFolderCanBeMade() {
     }
     QString message = SaveLongFontName();
     QVERIFY2(message.startsWith("The settings cannot be saved to "), qPrintable(message));
-    QVERIFY(message.endsWith("/blocker/config/Bremwald/Orvane.conf"));
+    QVERIFY2(message.endsWith("/blocker/config/Bremwald/Orvane.conf: its folder cannot be made"), qPrintable(message));
+}
+
+// 100 GB that take no room: read as no settings, as a FIFO is, without a byte of it read, and
+// the next save writes the file afresh.
+void SettingsStoreTest::aFileLargerThanSettingsIsRefusedAndReplaced() {
+    folder_->WriteFile(StoredFile);
+    QVERIFY(QFile::resize(folder_->settingsFile(), qint64(100) << 30));
+    {
+        QtSettingsStore store;
+        QCOMPARE(store.ReadInteger("SETUP", "FORM_HEIGHT", 266), 266);
+    }
+    QCOMPARE(SaveLongFontName(), QString());
+    QCOMPARE(folder_->ReadFile(), "[SETUP]\nCOM_FONT_NAME=" + QByteArray(300, 'x') + "\n");
+}
+
+// The XDG rules ignore a relative XDG_CONFIG_HOME: the settings stay in ~/.config, not in
+// whatever folder the program was started in.
+void SettingsStoreTest::aRelativeConfigHomeIsIgnored() {
+    const QByteArray home = qgetenv("HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
+    QtSettingsStore::SetUserFolder(QString());
+    qputenv("HOME", QFile::encodeName(folder_->path()));
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    const QString location = QtSettingsStore().location();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->path() + "/absolute"));
+    const QString absolute = QtSettingsStore().location();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", configHome);
+    folder_->Redirect(folder_->path());
+    QCOMPARE(location, folder_->path() + "/.config/Bremwald/Orvane.conf");
+    QCOMPARE(absolute, folder_->path() + "/absolute/Bremwald/Orvane.conf");
+}
+
+// A FIFO, a folder or a dangling link named Orvane.conf.lock: the save neither waits nor
+// retries, the settings are saved all the same, and the node stays as it was.
+void SettingsStoreTest::aNodeInPlaceOfTheLockFileHoldsNothingUp_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("FIFO") << 0;
+    QTest::newRow("folder") << 1;
+    QTest::newRow("dangling link") << 2;
+}
+
+void SettingsStoreTest::aNodeInPlaceOfTheLockFileHoldsNothingUp() {
+    QFETCH(int, kind);
+    folder_->WriteFile(StoredFile);
+    const QString lock = folder_->settingsFile() + ".lock";
+    const QByteArray encoded = QFile::encodeName(lock);
+    QVERIFY(kind == 0   ? mkfifo(encoded.constData(), 0600) == 0
+            : kind == 1 ? QDir().mkdir(lock)
+                        : QFile::link(folder_->path() + "/nowhere", lock));
+    QElapsedTimer timer;
+    timer.start();
+    alarm(20);  // a save that waits for ever is ended here
+    QCOMPARE(SaveLongFontName(), QString());
+    alarm(0);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(folder_->Section("SETUP").value(0).second, QString(300, 'x'));
+    QVERIFY(QFileInfo(lock).isSymLink() || QFileInfo::exists(lock));
+    QVERIFY(!QFileInfo::exists(folder_->path() + "/nowhere"));
+}
+
+// The copies that QSettings needs stand beside the file: a temporary folder that takes nothing
+// (here a file in its place, as a full one refuses too) does not stop the save.
+void SettingsStoreTest::savesWithoutTheTemporaryFolder() {
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    QFile blocker(folder_->path() + "/not-a-folder");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TMPDIR", QFile::encodeName(blocker.fileName()));
+    const QString message = SaveLongFontName();
+    qputenv("TMPDIR", tmpdir);
+    QCOMPARE(message, QString());
+    QCOMPARE(folder_->Section("SETUP").value(0).second, QString(300, 'x'));
+    QCOMPARE(folder_->FilesBeside(), QStringList{"Orvane.conf"});
+}
+
+// SIGTERM, SIGINT or SIGHUP while the settings are saved: the program ends by the signal, the
+// old file is whole, and no copy of it is left anywhere.
+void SettingsStoreTest::aSaveEndedBySignalLeavesNoCopies() {
+    folder_->WriteFile(StoredFile);
+    const QString bremwald = folder_->path() + "/Bremwald";
+    for (int ending : {SIGTERM, SIGINT, SIGHUP}) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            for (int reset : {SIGTERM, SIGINT, SIGHUP}) std::signal(reset, SIG_DFL);  // QtTest's own handlers go
+            orvane::IniFileWriter(folder_->settingsFile()).Update([ending](QVariantMap& values) {
+                values.insert("SETUP/FORM_HEIGHT", "1");
+                raise(ending);
+            });
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(pid, &status, 0), pid);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == ending, qPrintable(QString::number(ending)));
+        QCOMPARE(folder_->ReadFile(), StoredFile);
+        QCOMPARE(QDir(bremwald).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Orvane.conf"});
+    }
+}
+
+// What a save killed by SIGKILL left beside the file (its staging folder, a temporary file an
+// hour old) goes with the next save; a temporary file of a save that may still run, and every
+// other name, stay.
+void SettingsStoreTest::whatAKilledSaveLeftIsRemoved() {
+    folder_->WriteFile(StoredFile);
+    const QString bremwald = folder_->path() + "/Bremwald";
+    QVERIFY(QDir().mkpath(bremwald + "/.orvane-staging-AbC123"));
+    QFile copy(bremwald + "/.orvane-staging-AbC123/stored.conf");
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.close();
+    const QStringList files{".orvane-0123456789", ".orvane-abcdefghij", ".orvane-notours", "notes.txt"};
+    for (const QString& name : files) {
+        QFile file(bremwald + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name != ".orvane-abcdefghij")
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(SaveLongFontName(), QString());
+    QStringList left = QDir(bremwald).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (QStringList{".orvane-abcdefghij", ".orvane-notours", "Orvane.conf", "notes.txt"}));
+}
+
+// The toolkit writes files of its own outside our saves (the file dialog's QtProject.conf):
+// with the file size signal ignored, as both programs do first thing, such a write beyond the
+// limit fails instead of ending the program.
+void SettingsStoreTest::aToolkitWriteBeyondTheLimitEndsNothing() {
+    const QString file = folder_->path() + "/QtProject.conf";
+    pid_t pid = fork();
+    if (pid == 0) {
+        orvane::IgnoreFileSizeSignal();
+        rlimit limit{64, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QSettings toolkit(file, QSettings::IniFormat);
+        toolkit.setValue("FileDialog/history", QString(10000, 'x'));
+        toolkit.sync();
+        _exit(toolkit.status() == QSettings::NoError ? 3 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY2(WIFEXITED(status), "ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void SettingsStoreTest::writableFileInAReadOnlyFolderIsWrittenInPlace() {
