@@ -13,6 +13,8 @@ public:
         switch (static_cast<FileError>(value)) {
             case FileError::NotRegularFile:
                 return "Not a regular file";
+            case FileError::TooLarge:
+                return "Larger than the program reads";
         }
         return "Unknown error";
     }

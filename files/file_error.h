@@ -8,6 +8,7 @@ namespace orvane {
 // system's error number, in std::generic_category().
 enum class FileError {
     NotRegularFile = 1,  // a FIFO, a device or a socket where a file was expected
+    TooLarge,            // more bytes than the reader takes from this file
 };
 
 const std::error_category& FileErrorCategory();

@@ -29,7 +29,7 @@ std::error_code RegularOrRefused(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadRegularFile(const std::string& path, std::error_code& error) {
+std::optional<std::string> ReadRegularFile(const std::string& path, std::error_code& error, std::uint64_t maxBytes) {
     error = {};
     if (path.empty() || path.find('\0') != std::string::npos) {
         error = ErrnoError(ENOENT);
@@ -40,12 +40,22 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::error_c
     std::string text;
     // Read in one piece where the size is known, so that the text is not copied as it grows.
     std::uint64_t size = 0;
-    if (!file.Size(size) && size < text.max_size()) text.reserve(static_cast<std::size_t>(size));
+    if (!file.Size(size)) {
+        if (size > maxBytes) {
+            error = FileError::TooLarge;
+            return std::nullopt;
+        }
+        if (size < text.max_size()) text.reserve(static_cast<std::size_t>(size));
+    }
     std::array<char, 1 << 16> chunk;
     for (;;) {
         std::size_t got = 0;
         if ((error = file.Read(chunk.data(), chunk.size(), got))) return std::nullopt;
         if (got == 0) break;
+        if (got > maxBytes - text.size()) {
+            error = FileError::TooLarge;
+            return std::nullopt;
+        }
         text.append(chunk.data(), got);
     }
     if ((error = file.Close())) return std::nullopt;

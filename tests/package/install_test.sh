@@ -31,6 +31,7 @@ done
 cmp -s "$source/data/unit.dat" "$usr/share/orvane/unit.dat" || fail "the installed unit.dat is not the shipped one"
 if [[ -f "$source/data/Orvane.hlp" ]]; then
   cmp -s "$source/data/Orvane.hlp" "$usr/share/orvane/Orvane.hlp" || fail "Orvane.hlp is not installed"
+  cmp -s "$source/docs/units.md" "$usr/share/orvane/units.md" || fail "units.md is not installed beside the help"
 fi
 desktop-file-validate "$usr/share/applications/orvane.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/com.bremwald.orvane.metainfo.xml" ||
