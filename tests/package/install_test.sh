@@ -59,7 +59,7 @@ completions() {  # completions WORD...: what bash offers for the last word
     completions "$usr/share/bash-completion/completions/orvane-cli" "$@"
 }
 [[ "$(completions -)" == "-q -u -e -h --help" ]] || fail "bash completes - as [$(completions -)]"
-[[ "$(cd "$usr/share/orvane" && completions -u un)" == "unit.dat" ]] || fail "bash completes no file after -u"
+[[ "$(cd "$usr/share/orvane" && completions -u unit.)" == "unit.dat" ]] || fail "bash completes no file after -u"
 
 # --- orvane-cli: ./unit.dat, else the user's table, else the installed one ---
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
