@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "engine/data_folders.h"
+#include "files/file_error.h"
+#include "files/regular_file_reader.h"
 
 namespace orvane {
 
@@ -35,12 +37,18 @@ QString HelpFileNotFound(const QString& name, const QStringList& folders) {
 }
 
 QString ReadHelpFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot read the help file %1: %2")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+    std::error_code error;
+    std::optional<std::string> bytes = ReadRegularFile(QFile::encodeName(path).toStdString(), HelpFileMaxBytes, error);
+    if (error == FileError::TooLarge)
+        throw std::runtime_error(QStringLiteral("The help file %1 is larger than the %2 MB that the help window shows.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .arg(HelpFileMaxBytes >> 20)
                                      .toStdString());
-    return QString::fromUtf8(file.readAll());
+    if (!bytes)
+        throw std::runtime_error(QStringLiteral("Cannot read the help file %1: %2")
+                                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.message()))
+                                     .toStdString());
+    return QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace orvane {
@@ -17,7 +18,12 @@ std::optional<QString> FindHelpFile(const QString& name, const QStringList& fold
 // What the error box says when no folder holds the help file.
 QString HelpFileNotFound(const QString& name, const QStringList& folders);
 
-// The text of a help file, read as UTF-8. A file that cannot be read is an error naming it.
+// The largest help file that is shown: many times the help we ship, and small enough that any
+// document of this size is laid out in moments.
+inline constexpr std::uint64_t HelpFileMaxBytes = 1 << 20;
+
+// The text of a help file, read as UTF-8. A file that cannot be read, or one larger than
+// HelpFileMaxBytes, is an error naming it.
 QString ReadHelpFile(const QString& path);
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "console/tform1.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -391,7 +392,8 @@ void TForm1::OpenHelp() {
         return ShowHelpError(ErrorBoxText(error.what()));
     }
     if (!helpWindow_) helpWindow_ = new HelpWindow(this);
-    helpWindow_->setMarkdown(markdown);
+    helpWindow_->setMarkdown(markdown, QFileInfo(*path).absolutePath());
+    helpWindow_->showFromTop();
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Orvane need. A Japanese font
+# Installs the Debian packages that building, running and testing Orvane need (md4c reads the
+# help's Markdown). A Japanese font
 # (fonts-ipafont-gothic) draws the error texts and the dialogs' own font; clang and its runtime
 # (libclang-rt-dev: the sanitizers and libFuzzer) build the sanitized and fuzzing tests.
 # Only missing packages are installed; apt-get update runs first when any are missing.
@@ -9,7 +10,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   clang libclang-rt-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libmd4c-dev
   libgtest-dev libgmock-dev libbenchmark-dev libedit-dev
   fonts-ipafont-gothic
 )

@@ -74,7 +74,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300
   { cat "$work/apt.log"; exit 1; }
 installed=yes
 
-for file in /usr/bin/orvane /usr/bin/orvane-cli /usr/share/orvane/unit.dat \
+for file in /usr/bin/orvane /usr/bin/orvane-cli /usr/share/orvane/unit.dat /usr/share/orvane/Orvane.hlp /usr/share/orvane/units.md \
             /usr/share/applications/orvane.desktop /usr/share/metainfo/com.bremwald.orvane.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/orvane.svg /usr/share/icons/hicolor/48x48/apps/orvane.png \
             /usr/share/man/man1/orvane-cli.1.gz /usr/share/doc/orvane/copyright; do

@@ -31,6 +31,7 @@ done
 cmp -s "$source/data/unit.dat" "$usr/share/orvane/unit.dat" || fail "the installed unit.dat is not the shipped one"
 if [[ -f "$source/data/Orvane.hlp" ]]; then
   cmp -s "$source/data/Orvane.hlp" "$usr/share/orvane/Orvane.hlp" || fail "Orvane.hlp is not installed"
+  cmp -s "$source/docs/units.md" "$usr/share/orvane/units.md" || fail "units.md is not installed beside the help"
 fi
 desktop-file-validate "$usr/share/applications/orvane.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/com.bremwald.orvane.metainfo.xml" ||
@@ -58,7 +59,7 @@ completions() {  # completions WORD...: what bash offers for the last word
     completions "$usr/share/bash-completion/completions/orvane-cli" "$@"
 }
 [[ "$(completions -)" == "-q -u -e -h --help" ]] || fail "bash completes - as [$(completions -)]"
-[[ "$(cd "$usr/share/orvane" && completions -u un)" == "unit.dat" ]] || fail "bash completes no file after -u"
+[[ "$(cd "$usr/share/orvane" && completions -u unit.)" == "unit.dat" ]] || fail "bash completes no file after -u"
 
 # --- orvane-cli: ./unit.dat, else the user's table, else the installed one ---
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <chrono>
+#include <vector>
+
+#include "console/help_markdown.h"
+
+class QTextDocument;
+
+namespace orvane {
+
+// A heading of a help document: what the table of contents shows and where links lead.
+struct HelpHeading {
+    QString title;
+    QString anchor;  // unique in its document
+    int level = 1;
+    int blockNumber = 0;
+};
+
+// The anchor that links use for a heading: its text in lower case, spaces turned into hyphens,
+// other punctuation dropped.
+QString HeadingAnchor(const QString& heading);
+
+// Turns the blocks of a help document into the text of a QTextDocument a slice at a time, so
+// that a long document never holds up the window for long. Every step is linear in the text.
+class HelpDocumentBuilder {
+public:
+    HelpDocumentBuilder(std::vector<HelpBlock> blocks, QTextDocument* document);
+
+    // Adds a slice of blocks that takes about `budget`; true once every block is in.
+    bool BuildSome(std::chrono::milliseconds budget);
+    bool done() const { return next_ == blocks_.size(); }
+
+    const std::vector<HelpHeading>& headings() const { return headings_; }
+
+private:
+    void AddBlock(const HelpBlock& block);
+    QTextBlockFormat BlockFormat(const HelpBlock& block);
+    QTextCharFormat SpanFormat(const HelpBlock& block, const HelpSpan& span) const;
+    void SetTableColumns(int table);
+    QString UniqueAnchor(const QString& title);
+
+    std::vector<HelpBlock> blocks_;
+    std::size_t next_ = 0;
+    qsizetype charactersPerSlice_ = 16 * 1024;
+    QTextDocument* document_;
+    QTextCursor cursor_;
+    std::vector<HelpHeading> headings_;
+    QSet<QString> anchors_;
+    QHash<QString, int> nextSuffix_;  // per anchor, the number to try first for its next twin
+    int columnsOfTable_ = -1;         // the table whose tab stops `tabStops_` holds
+    QList<QTextOption::Tab> tabStops_;
+    qreal lastColumn_ = 0;
+};
+
+}  // namespace orvane
