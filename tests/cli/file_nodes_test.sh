@@ -30,14 +30,16 @@ done
 truncate -s 100G huge.dat
 for table in huge.dat /proc/self/pagemap; do
   status=0
-  out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; timeout 10 "$cli" -q -u "$table" < /dev/null) 2>&1) ||
+  out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; timeout 10 "$cli" -q -u "$table" < /dev/null) 2> err) ||
     status=$?
-  [[ $status -lt 124 && $out == "$open_error" ]] || fail "-u $table: status $status, printed: $out"
+  [[ $status == 1 && $out == "$open_error" ]] || fail "-u $table: status $status, printed: $out"
+  [[ $(cat err) == "Orvane: cannot open $table: The file is larger than Orvane reads." ]] ||
+    fail "-u $table, standard error: $(cat err)"
 done
 
 # A skipped record of 50 MB is reported by its start, and the report says where it was cut.
-{ printf 'Length km 1000\nLength big '; head -c 50000000 /dev/zero | tr '\0' 7; printf 'x\n'; } > long.dat
-out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; "$cli" -q -u long.dat -e "1 km") 2>&1) ||
+{ printf 'Length m 1\nLength big '; head -c 50000000 /dev/zero | tr '\0' 7; printf 'x\n'; } > long.dat
+out=$( ([[ -n ${ORVANE_SANITIZED:-} ]] || ulimit -v 1000000; "$cli" -q -u long.dat -e "1 m") 2>&1) ||
   fail "-u long.dat: status $?"
 expected="unit.dat line 2: [Length big $(printf '7%.0s' $(seq 89))...] is skipped (cut after 100 of 50000012 bytes)."
 [[ $(head -1 <<<"$out") == "$expected" ]] || fail "long record: $(head -c 300 <<<"$out")"
