@@ -9,8 +9,11 @@
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
 #include "settings/designed_look.h"
+#include "settings/form_settings.h"
+#include "settings/registry_settings_store.h"
 #include "win32/command_display.h"
 #include "win32/control_look.h"
+#include "win32/form_settings_target.h"
 #include "win32/help_file.h"
 #include "win32/help_window.h"
 #include "win32/main_menu.h"
@@ -65,6 +68,7 @@ TForm1::TForm1() : dpi_(SystemDpi()), engine_(*this, DecimalSeparator()), ColorD
                             Scaled(DesignedPosition.y), Scaled(designed::FormWidth), Scaled(designed::FormHeight),
                             nullptr, CreateMainMenu(), GetModuleHandleW(nullptr), this);
     CreateControls();
+    settingsTarget_ = std::make_unique<FormSettingsTarget>(*this);
     ConstructorBody();
     Guarded([this] { FormCreate(); });
     Version = std::make_unique<TVersion>(hwnd_, dpi_);
@@ -102,6 +106,8 @@ bool TForm1::TakeDialogMessage(MSG& message) {
 }
 
 void TForm1::FormCreate() {
+    RegistrySettingsStore store;
+    RestoreSettings(store, *settingsTarget_);
     engine_.PrintBanner();
 }
 
@@ -109,6 +115,8 @@ void TForm1::FormDestroy() {
     if (formDestroyed_) return;
     formDestroyed_ = true;
     engine_.ReleaseUnitTable();
+    RegistrySettingsStore store;
+    SaveSettings(store, *settingsTarget_);
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {

@@ -9,9 +9,10 @@
 // the same road as in the Linux window: the editing rules turn them into the new command line,
 // and Enter records the line in the history and hands it to Engine::ExecuteCommand.
 //
-// Start: the constructor builds the window, loads the unit table and runs FormCreate (print the
-// banner). End: WM_CLOSE ("exit", File > Exit, the close box) runs FormDestroy (release the
-// table) while the window still stands, then destroys it and ends the message loop.
+// Start: the constructor builds the window, loads the unit table and runs FormCreate (restore
+// the settings from the registry, print the banner). End: WM_CLOSE ("exit", File > Exit, the
+// close box) runs FormDestroy (release the table, save the settings) while the window still
+// stands, then destroys it and ends the message loop.
 //
 // Every handler is entered through Guarded(): an exception that leaves it is shown in an error
 // box titled "Orvane" and the program goes on.
@@ -33,6 +34,7 @@ namespace orvane::win32 {
 
 class CommandDisplay;
 class ControlLook;
+class FormSettingsTarget;
 class HelpWindow;
 class StatusBar;
 class TranscriptEdit;
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<StatusBar> StatusBar1;
     std::unique_ptr<TVersion> Version;
     std::unique_ptr<HelpWindow> helpWindow_;
+    std::unique_ptr<FormSettingsTarget> settingsTarget_;
 };
 
 }  // namespace orvane::win32

@@ -1,0 +1,69 @@
+# Shared by the checks of Orvane.exe under Wine, to be sourced after tests/window/x_session.sh:
+# the program started through the build's Wine launcher ($wine_run) on the check's X server, the
+# keys a person types, and the settings in the registry read with Wine's own reg.exe.
+# Expects $orvane (Orvane.exe), $wine_run and $wine_home, the home folder in which the prefix was
+# made (its shell folders, which the file dialogs show, point into it); replaces the Linux
+# window's steps of the same names.
+
+settings_key='HKCU\Software\Bremwald\Orvane'
+
+# A failure leaves a screenshot of the whole screen beside the others, dialogs included.
+eval "x_session_$(declare -f fail)"
+fail() {
+  [[ -z "${shots:-}" ]] || timeout 10 import -window root "$shots/win32-failure.png" 2>/dev/null || true
+  x_session_fail "$@"
+}
+# Wine on a loaded machine takes seconds where the Linux window takes a blink.
+wait_shown() { wait_for 30 "no window [$1] appeared" shown "$1"; }
+wait_gone() { wait_for 30 "the window [$1] did not go" gone "$1"; }
+
+# Runs a Windows program: in the home the prefix knows, whatever home the X session gives.
+run_windows() {
+  HOME=$wine_home "$wine_run" "$@"
+}
+
+launch_orvane() {  # starts the program in the working folder and waits for its window
+  run_windows "$orvane" >>"$work/orvane.log" 2>&1 &
+  orvane_pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Orvane ver 1.7a$" | head -n1) ||
+    fail "the window did not appear"
+}
+focus_window() {
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+}
+# Wine takes X key events one by one; typing faster than it reads loses none, but a slow machine
+# lets a dialog come up in the middle of a line. Lines are therefore typed in full only where no
+# dialog can open.
+wine_type() {
+  timeout 30 xdotool type --delay 30 "$1"
+}
+type_line() {
+  wine_type "$1"
+  timeout 5 xdotool key Return
+}
+menu() {  # Alt with the menu's access key, then the items' access keys
+  timeout 5 xdotool key "alt+$1" "${@:2}"
+}
+exit_orvane() {  # "exit" must end the program with status 0
+  type_line "exit"
+  local status=""
+  for _ in $(seq 300); do
+    if ! kill -0 "$orvane_pid" 2>/dev/null; then
+      wait "$orvane_pid" && status=0 || status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  [[ -n "$status" ]] || fail "exit did not end the program"
+  orvane_pid=""
+  [[ "$status" == 0 ]] || fail "the program ended with status $status"
+}
+
+# The settings key and its sections as reg query lists them, line ends as it writes them.
+registry_settings() {
+  run_windows reg query "$settings_key" /s 2>>"$work/reg.log"
+}
+remove_registry_settings() {
+  run_windows reg delete "$settings_key" /f >/dev/null 2>&1 || true
+  ! run_windows reg query "$settings_key" >/dev/null 2>&1 || fail "the settings key is there before the first start"
+}
