@@ -40,13 +40,28 @@ std::wstring ReadHelpDocument(const fs::path& path) {
     std::error_code error;
     std::optional<std::string> bytes = ReadRegularFile(path.string(), error);
     if (!bytes) throw std::runtime_error("Cannot read the help file " + path.string() + ": " + error.message());
-    std::wstring text = WideFromUtf8(*bytes);
-    std::wstring document;
-    document.reserve(text.size() + text.size() / 16);
-    for (wchar_t character : text) {
-        if (character == L'\r') continue;
-        if (character == L'\n') document += L'\r';
-        document += character;
+    return ShownDocument(WideFromUtf8(*bytes));
+}
+
+// The document's lines as the edit control shows them: the lines of a paragraph joined, so that
+// the control wraps them at its own width; headings, list items, table rows, indented examples
+// and empty lines keep their own lines. Line breaks become CR LF.
+std::wstring ShownDocument(const std::wstring& markdown) {
+    const auto standsAlone = [](const std::wstring& line) {
+        return line.empty() || line.starts_with(L"#") || line.starts_with(L"- ") || line.starts_with(L"|") ||
+               line.starts_with(L"    ") || line.starts_with(L"```");
+    };
+    std::wstring document, previous;
+    std::size_t start = 0;
+    while (start <= markdown.size()) {
+        std::size_t end = markdown.find(L'\n', start);
+        if (end == std::wstring::npos) end = markdown.size();
+        std::wstring line = markdown.substr(start, end - start);
+        if (!line.empty() && line.back() == L'\r') line.pop_back();
+        if (start > 0) document += standsAlone(previous) || standsAlone(line) ? L"\r\n" : L" ";
+        document += line;
+        previous = line;
+        start = end + 1;
     }
     return document;
 }

@@ -20,9 +20,12 @@ std::optional<std::filesystem::path> FindHelpFile(const std::wstring& name,
 // What the error box says when no folder holds the help file.
 std::wstring HelpFileNotFound(const std::wstring& name, const std::vector<std::filesystem::path>& folders);
 
-// The document as an edit control shows it: UTF-16 with CR LF line breaks. Throws
+// The document as the help window shows it (ShownDocument). Throws
 // std::runtime_error naming the file when it cannot be read.
 std::wstring ReadHelpDocument(const std::filesystem::path& path);
+// Markdown text as the help window shows it: a paragraph's lines joined into one, for the window
+// to wrap at its width; every other line kept. CR LF line breaks.
+std::wstring ShownDocument(const std::wstring& markdown);
 
 struct HelpTopic {
     std::wstring title;    // the heading without its "#" marks

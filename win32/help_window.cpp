@@ -12,11 +12,12 @@ constexpr int Width = 720, Height = 520, ContentsWidth = 220;
 
 }  // namespace
 
-HelpWindow::HelpWindow(HWND owner, int dpi) : dpi_(dpi) {
+HelpWindow::HelpWindow(int dpi) : dpi_(dpi) {
     RegisterWindowClass(ClassName, WindowProc, GetSysColorBrush(COLOR_BTNFACE));
+    // A window of its own, not owned by the console: either can be in front.
     hwnd_ = CreateWindowExW(0, ClassName, Caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                            MulDiv(Width, dpi, 96), MulDiv(Height, dpi, 96), owner, nullptr, GetModuleHandleW(nullptr),
-                            this);
+                            MulDiv(Width, dpi, 96), MulDiv(Height, dpi, 96), nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
     HINSTANCE instance = GetModuleHandleW(nullptr);
     contents_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,

@@ -15,7 +15,7 @@ namespace orvane::win32 {
 
 class HelpWindow {
 public:
-    HelpWindow(HWND owner, int dpi);
+    explicit HelpWindow(int dpi);
     ~HelpWindow();
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;

@@ -303,7 +303,7 @@ void TForm1::OpenHelp() {
     } catch (const std::exception& error) {
         return ShowErrorBox(hwnd_, WideFromMessage(error.what()) + L".");
     }
-    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(hwnd_, dpi_);
+    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(dpi_);
     helpWindow_->Show(document);
 }
 

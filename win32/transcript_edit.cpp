@@ -32,6 +32,8 @@ void TranscriptEdit::Clear() {
 
 void TranscriptEdit::ApplyLook() {
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(look_.font()), TRUE);
+    // The margins the font asks for, as every edit control has them; a new font resets them.
+    SendMessageW(hwnd_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(EC_USEFONTINFO, EC_USEFONTINFO));
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
