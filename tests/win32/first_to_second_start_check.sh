@@ -9,7 +9,8 @@
 #    a font size and a font colour chosen in the font dialog and a background colour in the
 #    colour dialog, all through the menus by their access keys; then "exit".
 # 3. The next start comes back at the same place and size, draws the chosen colours, shows the
-#    held pair in the status bar and converts a bare value with it at once.
+#    held pair in the status bar and converts a bare value with it at once; an overflow shows its
+#    Japanese error box, Help > Version its dialog and "help" the help window.
 # The saved transcripts are the Linux check's, byte for byte: the same engine wrote them. The
 # registry is read back with Wine's reg query and compared byte for byte with tests/win32/
 # expected/. Waits poll for windows, files and pixels; nothing sleeps for a fixed time.
@@ -53,19 +54,6 @@ command_area() { echo "$(($1 - 8))x12+4+26"; }
 transcript_area() { echo "$(($1 - 30))x$(($2 - 80))+4+54"; }
 pair_area() { echo "112x19+0+$(($2 - 19))"; }
 
-# Each colour of an area of a screenshot with the number of its pixels, most frequent first.
-colours() {
-  convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
-    sed -E 's/^ *([0-9]+):.*(#[0-9A-F]{6}).*/\1 \2/' | sort -rn
-}
-has_background() {  # AREA COLOUR SHOT
-  [[ "$(colours "$3" "$1" | head -n1 | cut -d' ' -f2)" == "$2" ]]
-}
-has_text() {  # AREA COLOUR SHOT: at least 40 pixels of the colour, not only blurred edges
-  local count
-  count=$(colours "$3" "$1" | awk -v colour="$2" '$2 == colour { print $1 }')
-  ((${count:-0} >= 40))
-}
 # A screenshot of the window into $work/NAME.png (and a copy beside the build when asked),
 # taken again until CHECK holds for it: Wine draws a moment after the keys.
 screenshot_when() {  # NAME CHECK ARGUMENTS...
@@ -126,6 +114,7 @@ choose_colour() {  # RED GREEN BLUE
 }
 
 # 1. The first start.
+link_japanese_font
 remove_registry_settings
 launch_orvane
 read -r left top width height < <(geometry)
@@ -205,6 +194,29 @@ screenshot_line second-start-line
 cmp -s <(convert "$work/run-line.png" -crop "$(transcript_area "$width" "$height")" ppm:-) \
   <(convert "$work/second-start-line.png" -crop "$(transcript_area "$width" "$height")" ppm:-) ||
   fail "the transcript does not look as it did in the run"
+# The error box of an overflow, titled with the application title, its Japanese text drawn; the
+# command line keeps the line it ran.
+type_line "2147483647 km2 barn"
+wait_shown "^Orvane$"
+[[ -z "$shots" ]] || timeout 10 import -window root "$shots/win32-error-box.png"
+timeout 5 xdotool key Return
+wait_gone "^Orvane$"
+timeout 5 xdotool key --repeat 25 BackSpace
+# Help > Version, closed with its default button; "help" opens the help window beside the
+# console, and closing it brings the keys back to the console.
+menu h v
+wait_shown "^Version$"
+timeout 5 xdotool key Return
+wait_gone "^Version$"
+type_line "help"
+wait_shown "^Orvane Help$"
+# The help window has drawn its contents and its text once the screen shows more than its
+# background there.
+help_drawn() { (($(colours screen "400x200+230+10" | wc -l) >= 3)); }
+wait_for 30 "the help window shows nothing" eval 'import -window root "$work/screen.png" && help_drawn'
+[[ -z "$shots" ]] || cp "$work/screen.png" "$shots/win32-help.png"
+timeout 5 xdotool key alt+F4
+wait_gone "^Orvane Help$"
 exit_orvane
 # Nothing changed on the second day: the settings are saved as they were read.
 expect_registry after-run.txt

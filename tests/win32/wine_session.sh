@@ -22,6 +22,13 @@ run_windows() {
   HOME=$wine_home "$wine_run" "$@"
 }
 
+# The error box draws in Wine's Tahoma, which has no Japanese letters; Windows links a Japanese
+# font to it for them, and so does the prefix here, with the installed IPA P Gothic.
+link_japanese_font() {
+  run_windows reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+    /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f >/dev/null 2>&1 || fail "the Japanese font could not be linked"
+}
+
 launch_orvane() {  # starts the program in the working folder and waits for its window
   run_windows "$orvane" >>"$work/orvane.log" 2>&1 &
   orvane_pid=$!
@@ -44,20 +51,8 @@ type_line() {
 menu() {  # Alt with the menu's access key, then the items' access keys
   timeout 5 xdotool key "alt+$1" "${@:2}"
 }
-exit_orvane() {  # "exit" must end the program with status 0
-  type_line "exit"
-  local status=""
-  for _ in $(seq 300); do
-    if ! kill -0 "$orvane_pid" 2>/dev/null; then
-      wait "$orvane_pid" && status=0 || status=$?
-      break
-    fi
-    sleep 0.1
-  done
-  [[ -n "$status" ]] || fail "exit did not end the program"
-  orvane_pid=""
-  [[ "$status" == 0 ]] || fail "the program ended with status $status"
-}
+# Ending the program saves the settings in the registry, which Wine takes its time over.
+EXIT_WAIT_TENTHS=300
 
 # The settings key and its sections as reg query lists them, line ends as it writes them.
 registry_settings() {
