@@ -64,9 +64,14 @@ std::optional<std::wstring> AskSaveFileName(HWND owner, const std::wstring& file
     lstrcpynW(name.data(), fileName.c_str(), static_cast<int>(name.size()));
     // Text file, matching every name that ends in "txt".
     static constexpr wchar_t Filter[] = L"Text file\0*txt\0";
+    // Transcripts are saved in the working folder: without it the dialog would open where this
+    // program last saved, in another run and perhaps another folder.
+    std::vector<wchar_t> workingFolder(32768, L'\0');
+    GetCurrentDirectoryW(static_cast<DWORD>(workingFolder.size()), workingFolder.data());
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
+    dialog.lpstrInitialDir = workingFolder.data();
     dialog.lpstrFilter = Filter;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = name.data();

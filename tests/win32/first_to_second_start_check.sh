@@ -14,18 +14,19 @@
 # The saved transcripts are the Linux check's, byte for byte: the same engine wrote them. The
 # registry is read back with Wine's reg query and compared byte for byte with tests/win32/
 # expected/. Waits poll for windows, files and pixels; nothing sleeps for a fixed time.
-# Usage: first_to_second_start_check.sh ORVANE_EXE WINE_RUN UNIT_DAT LINUX_EXPECTED_DIR
-#        EXPECTED_DIR [SCREENSHOT_DIR]
-# WINE_RUN runs a Windows program under the build's Wine prefix (cmake/Wine.cmake).
+# Usage: first_to_second_start_check.sh ORVANE_EXE WINE_LOADER WINE_PREFIX UNIT_DAT
+#        LINUX_EXPECTED_DIR EXPECTED_DIR [SCREENSHOT_DIR]
+# WINE_PREFIX is made on the first run and kept for the next.
 # Exit status 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -euo pipefail
 
 orvane=$(realpath "$1")
-wine_run=$(realpath "$2")
-unit_dat=$(realpath "$3")
-transcripts=$(realpath "$4")
-expected=$(realpath "$5")
-shots=${6:-}
+wine_loader=$2
+wine_prefix=$(realpath -m "$3")
+unit_dat=$(realpath "$4")
+transcripts=$(realpath "$5")
+expected=$(realpath "$6")
+shots=${7:-}
 [[ -n "$shots" ]] && shots=$(realpath -m "$shots")
 
 XVFB_SCREEN=640x480x24
@@ -114,6 +115,7 @@ choose_colour() {  # RED GREEN BLUE
 }
 
 # 1. The first start.
+start_wine_session
 link_japanese_font
 remove_registry_settings
 launch_orvane

@@ -1,11 +1,28 @@
 # Shared by the checks of Orvane.exe under Wine, to be sourced after tests/window/x_session.sh:
-# the program started through the build's Wine launcher ($wine_run) on the check's X server, the
-# keys a person types, and the settings in the registry read with Wine's own reg.exe.
-# Expects $orvane (Orvane.exe), $wine_run and $wine_home, the home folder in which the prefix was
-# made (its shell folders, which the file dialogs show, point into it); replaces the Linux
-# window's steps of the same names.
+# the program started in a Wine prefix of the check's own on the check's X server, the keys a
+# person types, and the settings in the registry read with Wine's own reg.exe.
+# Expects $orvane (Orvane.exe), $wine_loader (Wine's 64-bit loader), $wine_prefix and $wine_home,
+# the home folder the prefix is made in (its shell folders, which the file dialogs show, point
+# into it); replaces the Linux window's steps of the same names.
 
 settings_key='HKCU\Software\Bremwald\Orvane'
+
+# Runs a Windows program in the prefix, in the home the prefix knows, whatever home the X
+# session gives.
+run_windows() {
+  HOME=$wine_home WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' \
+    "$wine_loader" "$@"
+}
+# Wine's desktop process takes the screen it starts on, and every window of the session goes
+# there: the session starts afresh on this X server, and ends with the check. The prefix is made
+# once and kept for the next run.
+stop_wine() { WINEPREFIX=$wine_prefix "$(dirname "$wine_loader")/wineserver" -k 2>/dev/null || true; }
+start_wine_session() {
+  stop_wine
+  run_windows wineboot -i </dev/null >/dev/null 2>&1 || fail "the Wine prefix could not be made"
+  eval "x_session_$(declare -f cleanup)"
+  cleanup() { stop_wine; x_session_cleanup; }
+}
 
 # A failure leaves a screenshot of the whole screen beside the others, dialogs included.
 eval "x_session_$(declare -f fail)"
@@ -16,11 +33,7 @@ fail() {
 # Wine on a loaded machine takes seconds where the Linux window takes a blink.
 wait_shown() { wait_for 30 "no window [$1] appeared" shown "$1"; }
 wait_gone() { wait_for 30 "the window [$1] did not go" gone "$1"; }
-
-# Runs a Windows program: in the home the prefix knows, whatever home the X session gives.
-run_windows() {
-  HOME=$wine_home "$wine_run" "$@"
-}
+wait_file() { wait_for 30 "$1 was not saved" test -s "$1"; }
 
 # The error box draws in Wine's Tahoma, which has no Japanese letters; Windows links a Japanese
 # font to it for them, and so does the prefix here, with the installed IPA P Gothic.
