@@ -86,6 +86,10 @@ if [[ $with_window == window ]]; then
   exec {display_fd}>&-
   wait_for 10 "Xvfb did not start" test -s "$work/display"
   export DISPLAY=":$(head -n1 "$work/display")"
+  # The install started Wine's desktop process without a screen, and every window of that
+  # session would go there: a new session starts on this one.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w
   "$wine" start "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Orvane.lnk" </dev/null >/dev/null 2>&1
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Orvane ver" | head -n1) ||
     fail "the window did not appear"

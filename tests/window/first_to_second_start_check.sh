@@ -64,24 +64,6 @@ command_area() { echo "$(($1 - 8))x12+4+30"; }
 transcript_area() { echo "$(($1 - 30))x$(($2 - 80))+4+58"; }
 pair_area() { echo "112x19+0+$(($2 - 19))"; }
 
-# Each colour of an area of a screenshot with the number of its pixels, most frequent first:
-# "count #RRGGBB".
-colours() {
-  convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
-    sed -E 's/^ *([0-9]+):.*(#[0-9A-F]{6}).*/\1 \2/' | sort -rn
-}
-# Whether most of an area of a screenshot has the colour: AREA COLOUR SHOT.
-has_background() {
-  [[ "$(colours "$3" "$1" | head -n1 | cut -d' ' -f2)" == "$2" ]]
-}
-# Whether the text of an area is drawn in the colour, not only the blurred edges of its glyphs:
-# AREA COLOUR SHOT.
-has_text() {
-  local count
-  count=$(colours "$3" "$1" | awk -v colour="$2" '$2 == colour { print $1 }')
-  ((${count:-0} >= 40))
-}
-
 expect_file() {  # NAME EXPECTED: the file's bytes are the expected file's
   cmp -s "$1" "$expected/$2" || fail "$1 differs from $2:
 $(diff <(cat -A "$expected/$2") <(cat -A "$1"))"

@@ -97,7 +97,7 @@ wait_focused() {
 exit_orvane() {  # "exit" must end the program with status 0
   type_line "exit"
   local status=""
-  for _ in $(seq 100); do
+  for _ in $(seq "${EXIT_WAIT_TENTHS:-100}"); do
     if ! kill -0 "$orvane_pid" 2>/dev/null; then
       wait "$orvane_pid" && status=0 || status=$?
       break
@@ -124,4 +124,22 @@ pixel_runs() {  # FILE CROP: the runs of one colour along a line of pixels, "sta
       if (c != colour) { if (colour != "") print start, i - start, colour; start = i; colour = c }
       last = i }
     END { if (colour != "") print start, last + 1 - start, colour }'
+}
+
+# Each colour of an area of a screenshot $work/SHOT.png with the number of its pixels, most
+# frequent first: "count #RRGGBB".
+colours() {  # SHOT AREA
+  convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
+    sed -E 's/^ *([0-9]+):.*(#[0-9A-F]{6}).*/\1 \2/' | sort -rn
+}
+# Whether most of an area of a screenshot has the colour: AREA COLOUR SHOT.
+has_background() {
+  [[ "$(colours "$3" "$1" | head -n1 | cut -d' ' -f2)" == "$2" ]]
+}
+# Whether the text of an area is drawn in the colour, not only the blurred edges of its glyphs:
+# AREA COLOUR SHOT.
+has_text() {
+  local count
+  count=$(colours "$3" "$1" | awk -v colour="$2" '$2 == colour { print $1 }')
+  ((${count:-0} >= 40))
 }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Figures of Orvane.exe under Wine, on a private Xvfb server: the program's size, its start to
+# the first paint beside a minimal Win32 window in the same run, and the memory of 100,000
+# transcript lines. Prints figures; asserts nothing.
+# Usage: bench/win32_bench.sh [BUILD_FOLDER]   (default: build-windows, made by scripts/windows-test.sh)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$root/build-windows}")
+cmake --build "$build" --target Orvane minimal_window win32_startup_bench win32_transcript_bench -j2 >/dev/null
+
+exe=$build/win32/Orvane.exe
+stripped=$(mktemp)
+x86_64-w64-mingw32-strip -o "$stripped" "$exe"
+printf 'Orvane.exe: %d bytes as built (with debug information), %d bytes stripped as shipped\n' \
+  "$(stat -c %s "$exe")" "$(stat -c %s "$stripped")"
+rm -f "$stripped"
+
+work=$(mktemp -d)
+xvfb_pid=""
+trap '[[ -z "$xvfb_pid" ]] || kill "$xvfb_pid"; rm -rf "$work"' EXIT
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+run=$build/wine-run.sh
+"$run" "$build/bench/win32/win32_startup_bench.exe" 7 "$exe" \
+  "$build/bench/win32/minimal_window.exe"
+(cd "$build/win32" && "$run" "$build/bench/win32/win32_transcript_bench.exe")
