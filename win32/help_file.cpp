@@ -1,6 +1,7 @@
 #include "win32/help_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,8 +38,10 @@ std::wstring HelpFileNotFound(const std::wstring& name, const std::vector<fs::pa
 }
 
 std::wstring ReadHelpDocument(const fs::path& path) {
+    // The help file may be anyone's: no more is read than a help document needs.
+    constexpr std::uint64_t MaxHelpBytes = 1 << 20;
     std::error_code error;
-    std::optional<std::string> bytes = ReadRegularFile(path.string(), error);
+    std::optional<std::string> bytes = ReadRegularFile(path.string(), MaxHelpBytes, error);
     if (!bytes) throw std::runtime_error("Cannot read the help file " + path.string() + ": " + error.message());
     return ShownDocument(WideFromUtf8(*bytes));
 }
