@@ -99,9 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (skipped < UnitTable::KeptSkippedRecords) {
             ORVANE_FUZZ_CHECK(skipped < table.skipped().size(), "skipped record missing");
             const orvane::SkippedRecord& kept = table.skipped()[skipped];
-            ORVANE_FUZZ_CHECK(kept.line == triple.line && kept.tokens == Joined(triple.tokens),
-                              "skipped " << kept.line << ":" << kept.tokens << ", not " << triple.line << ":"
-                                         << Joined(triple.tokens));
+            // A long record is kept by its start: at most MaxReportedBytes, less no more than a
+            // UTF-8 character's tail.
+            const std::string joined = Joined(triple.tokens);
+            const bool keptWhole = joined.size() <= UnitTable::MaxReportedBytes;
+            const bool startKept = keptWhole ? kept.tokens == joined
+                                             : kept.tokens.size() + 4 > UnitTable::MaxReportedBytes &&
+                                                   kept.tokens.size() <= UnitTable::MaxReportedBytes &&
+                                                   joined.compare(0, kept.tokens.size(), kept.tokens) == 0;
+            ORVANE_FUZZ_CHECK(
+                kept.line == triple.line && kept.bytes == joined.size() && startKept,
+                "skipped " << kept.line << ":" << kept.tokens << ", not " << triple.line << ":" << joined);
         }
         ++skipped;
     }
