@@ -342,7 +342,7 @@ void SettingsStoreTest::nodeInPlaceOfTheFileReadsAsNoneAndStays() {
                                        : QDir().mkdir(QFile::decodeName(path));
     if (!made) QSKIP("this node cannot be made here");
     if (throughLink) QVERIFY(QFile::link(QFile::decodeName(path), folder_->settingsFile()));
-    struct stat before{};
+    struct stat before {};
     QCOMPARE(lstat(path.constData(), &before), 0);
     const QStringList names = folder_->FilesBeside();
 
@@ -354,7 +354,7 @@ void SettingsStoreTest::nodeInPlaceOfTheFileReadsAsNoneAndStays() {
     }
     QString message = SaveLongFontName();
     QVERIFY2(message.startsWith("The settings cannot be saved to "), qPrintable(message));
-    struct stat after{};
+    struct stat after {};
     QCOMPARE(lstat(path.constData(), &after), 0);
     QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
     QCOMPARE(QFileInfo(folder_->settingsFile()).isSymLink(), throughLink);
@@ -528,8 +528,8 @@ void SettingsStoreTest::writableFileInAReadOnlyFolderIsWrittenInPlace() {
 }
 
 void SettingsStoreTest::saveKeepsThePermissionBits() {
-    for (QFile::Permissions bits : {QFile::ReadOwner | QFile::WriteOwner,
-                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup}) {
+    for (QFile::Permissions bits :
+         {QFile::ReadOwner | QFile::WriteOwner, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup}) {
         folder_->WriteFile(StoredFile);
         QVERIFY(QFile::setPermissions(folder_->settingsFile(), bits));
         QCOMPARE(SaveLongFontName(), QString());
