@@ -10,7 +10,6 @@
 namespace orvane {
 namespace {
 
-constexpr qsizetype LongestBlock = 2000;  // characters; no paragraph of a help comes near
 constexpr qsizetype MostPerSlice = 1 << 22;
 constexpr qsizetype ShortLine = 40;
 constexpr std::size_t RowsMeasured = 200;  // of a table, for the widths of its columns
@@ -52,12 +51,12 @@ std::vector<HelpBlock> SplitLongBlocks(std::vector<HelpBlock> blocks) {
         std::vector<HelpSpan> spans = std::move(block.spans);
         block.spans.clear();
         HelpBlock* current = &split.emplace_back(std::move(block));
-        qsizetype room = LongestBlock;
+        qsizetype room = LongestHelpBlock;
         for (HelpSpan& span : spans) {
             for (qsizetype at = 0; at < span.text.size();) {
                 if (room == 0) {
                     current = &split.emplace_back(rest);
-                    room = LongestBlock;
+                    room = LongestHelpBlock;
                 }
                 qsizetype piece = std::min(room, span.text.size() - at);
                 current->spans.push_back({span.text.mid(at, piece), span.style, span.link});

@@ -26,6 +26,10 @@ struct HelpHeading {
 // other punctuation dropped.
 QString HeadingAnchor(const QString& heading);
 
+// The most characters the builder puts in one block of the document: a longer paragraph goes on
+// in further blocks, each laid out within a slice.
+constexpr qsizetype LongestHelpBlock = 2000;
+
 // Turns the blocks of a help document into the text of a QTextDocument a slice at a time, so
 // that a long document never holds up the window for long. Every step is linear in the text.
 class HelpDocumentBuilder {

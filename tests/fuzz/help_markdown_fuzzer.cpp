@@ -7,7 +7,8 @@
 //   is loaded, and its layout cannot nest;
 // - every heading is in the contents once, under an anchor of its own, and each anchor leads
 //   to its heading;
-// - the text is no longer than the document and a few characters per block.
+// - the text is no longer than the document and a few characters per block (a long paragraph
+//   counting as several).
 //
 // The window is the real one, on Qt's offscreen platform.
 
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 #include <cstdint>
 
+#include "console/help_document_builder.h"
 #include "console/help_markdown.h"
 #include "console/help_window.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -81,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckNothingNested(document);
     CheckContents(help);
-    const std::size_t blocks = orvane::ParseHelpMarkdown(bytes).size();
+    // A paragraph longer than the builder's longest block goes on in further blocks: one more
+    // separator for each.
+    const std::size_t blocks = orvane::ParseHelpMarkdown(bytes).size() + size / orvane::LongestHelpBlock;
     ORVANE_FUZZ_CHECK(std::size_t(document.characterCount()) <= size + 16 * blocks + 1,
                       document.characterCount() << " characters from " << size << " bytes in " << blocks << " blocks");
     return 0;
