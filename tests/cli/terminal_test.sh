@@ -9,9 +9,12 @@ cli=$(realpath "$1") table=$(realpath "$2")
 command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
 
 work=$(mktemp -d)
-socket="$work/tmux.socket"
+# Each session gets a server of its own: a server whose last session was just killed may still
+# take a new client's connection as it exits.
+sessions=0
+socket="$work/tmux.0.socket"
 cleanup() {
-  tmux -S "$socket" kill-server 2>/dev/null || true
+  for s in "$work"/tmux.*.socket; do tmux -S "$s" kill-server 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,9 +38,21 @@ expect_screen() {  # expect_screen TEXT: a whole line of the screen
   for _ in $(seq 50); do grep -qxF -- "$1" <<<"$(screen)" && return 0; sleep 0.1; done
   fail "the screen lacks [$1]"
 }
+# new_session COMMAND: a detached session running COMMAND. On a loaded machine a new server has
+# been seen to exit before it answered; a second try with tmux's own logs says why if it fails.
+new_session() {
+  local error
+  sessions=$((sessions + 1))
+  socket="$work/tmux.$sessions.socket"
+  error=$(tmux -S "$socket" -f /dev/null new-session -d -s orvane -x 100 -y 40 -c "$work" "$1" 2>&1) && return 0
+  echo "tmux did not start a session ($error); trying again with its logs in $work/logs"
+  mkdir -p "$work/logs"
+  (cd "$work/logs" && tmux -vv -S "$socket" -f /dev/null new-session -d -s orvane -x 100 -y 40 -c "$work" "$1") && return 0
+  tail -n 20 "$work"/logs/*
+  exit 1
+}
 start() {
-  tmux -S "$socket" -f /dev/null new-session -d -s orvane -x 100 -y 40 -c "$work" \
-    "'$cli' -q -u '$table'; echo status=\$?; sleep 60"
+  new_session "'$cli' -q -u '$table'; echo status=\$?; sleep 60"
   expect_prompt ""
 }
 
@@ -79,8 +94,7 @@ tmux -S "$socket" kill-session -t orvane
 
 # With the transcript going to a file, the line being typed shows on standard error: the file
 # holds the transcript alone.
-tmux -S "$socket" -f /dev/null new-session -d -s orvane -x 100 -y 40 -c "$work" \
-  "'$cli' -q -u '$table' > '$work/transcript'; echo status=\$?; sleep 60"
+new_session "'$cli' -q -u '$table' > '$work/transcript'; echo status=\$?; sleep 60"
 expect_prompt ""
 keys "10 km m" Enter "exit" Enter
 expect_screen "status=0"
