@@ -32,7 +32,8 @@ EVENT_TYPES = (
     "object:text-changed:delete",
     "object:text-caret-moved",
 )
-QUIET_SECONDS = 0.5  # no event for this long: the step's events are all in
+FOCUS_EVENT_TYPES = ("window:activate", "focus:", "object:state-changed:focused")
+QUIET_SECONDS = 1.0  # no event for this long: the step's events are all in
 
 
 class Recorder:
@@ -59,23 +60,28 @@ class Recorder:
         while context.pending():
             context.iteration(False)
 
-    def wait(self, condition, what, seconds=10):
-        """Pumps events until `condition` holds, then until the events fall quiet."""
+    def wait(self, condition, what, seconds=20):
+        """Pumps events until `condition` holds and the events have fallen quiet with it still
+        holding: on a busy machine a key's events may trickle in after the condition first holds
+        (the focus still on the command line before a menu's events have come, say)."""
         deadline = time.monotonic() + seconds
-        while not condition():
-            if time.monotonic() > deadline:
-                show_events(self.events[-12:])
-                fail(f"waited in vain for {what}")
-            self.pump()
-            time.sleep(0.02)
-        while time.monotonic() - self.last_event < QUIET_SECONDS:
-            self.pump()
-            time.sleep(0.02)
+        while True:
+            while not condition():
+                if time.monotonic() > deadline:
+                    show_events(self.events[-12:])
+                    fail(f"waited in vain for {what}")
+                self.pump()
+                time.sleep(0.02)
+            while time.monotonic() - self.last_event < QUIET_SECONDS:
+                self.pump()
+                time.sleep(0.02)
+            if condition():
+                return
 
     # Orca's rules.
     def focus(self):
         for event in reversed(self.events):
-            if event["type"] in ("window:activate", "focus:", "object:state-changed:focused"):
+            if event["type"] in FOCUS_EVENT_TYPES:
                 return event["source"]
         return None
 
@@ -127,6 +133,10 @@ def is_command_line(accessible):
         and accessible.name == "Command line"
         and accessible.getRole() == pyatspi.ROLE_TERMINAL
     )
+
+
+def focus_moved_since(recorder, since):
+    return any(e["type"] in FOCUS_EVENT_TYPES for e in recorder.events[since:])
 
 
 def expect_focus_on_command_line(recorder, when):
@@ -246,7 +256,10 @@ def main():
 
         since = len(recorder.events)
         key("alt+f", "Escape")
-        recorder.wait(lambda: is_command_line(recorder.focus()), "the focus back on the command line after a menu")
+        recorder.wait(
+            lambda: focus_moved_since(recorder, since) and is_command_line(recorder.focus()),
+            "the focus back on the command line after a menu",
+        )
         if os.environ.get("SHOW_EVENTS"):
             show_events(recorder.events[since:])
         expect_focus_on_command_line(recorder, "Alt+F, Escape")
