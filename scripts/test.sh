@@ -16,5 +16,5 @@ echo "== orvane-cli and the engine for Windows, under Wine" >&2
 
 echo "== everything under ASan and UBSan, and the fuzz targets" >&2
 "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_CXX_COMPILER=clang++ -DORVANE_WERROR=ON \
-  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1
+  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_FUZZ_SECONDS=30 -DORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j2
