@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "console/qt_color.h"
 
@@ -23,6 +24,14 @@ QIcon Swatch(const QColor& color) {
     QPixmap pixmap(SwatchSize);
     pixmap.fill(color);
     return QIcon(pixmap);
+}
+
+// The font with the name of the style that draws it, where its family lists that style: Qt's
+// chooser matches styles by name alone, and "Normal" names none of DejaVu's "Book", "Oblique".
+QFont WithNamedStyle(QFont font) {
+    QString style = QFontInfo(font).styleName();
+    if (QFontDatabase::styles(font.family()).contains(style)) font.setStyleName(style);
+    return font;
 }
 
 // Qt's chooser is a dialog of its own. Inside this one, whatever would close it closes this
@@ -55,8 +64,10 @@ FontDialog::FontDialog(const DialogFont& offered, QWidget* parent)
     // A name that is not installed is shown as the font that draws it.
     QFont shown = offered.font;
     if (!QFontDatabase::hasFamily(shown.family())) shown.setFamily(QFontInfo(offered.font).family());
-    chooser_->setCurrentFont(shown);
+    chooser_->setCurrentFont(WithNamedStyle(shown));
     shown_ = chooser_->currentFont();
+    last_ = shown_;
+    connect(chooser_, &QFontDialog::currentFontChanged, this, &FontDialog::keepStyleAcrossFamilies);
 
     auto* colorLabel = new QLabel(tr("&Color:"));
     colorButton_ = new QPushButton;
@@ -85,6 +96,26 @@ FontDialog::FontDialog(const DialogFont& offered, QWidget* parent)
 DialogFont FontDialog::chosen() const {
     QFont current = chooser_->currentFont();
     return {current == shown_ ? offered_.font : current, color_};
+}
+
+// Qt's chooser keeps the style's name when the new family has a style of that name; otherwise
+// it takes the family's first style, which may be "Oblique". Then the font system's own match
+// for the old weight and slant in the new family is the nearest style.
+void FontDialog::keepStyleAcrossFamilies(const QFont& current) {
+    if (restyling_) return;
+    QFont previous = std::exchange(last_, current);
+    if (current.family() == previous.family() || QFontDatabase::styles(current.family()).contains(previous.styleName()))
+        return;
+    QFont wanted = current;
+    wanted.setStyleName(QString());
+    wanted.setWeight(previous.weight());
+    wanted.setStyle(previous.style());
+    QFont restyled = WithNamedStyle(wanted);
+    if (restyled.styleName() == current.styleName()) return;
+    restyling_ = true;
+    chooser_->setCurrentFont(restyled);
+    restyling_ = false;
+    last_ = chooser_->currentFont();
 }
 
 void FontDialog::pickColor() {

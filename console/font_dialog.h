@@ -17,6 +17,8 @@ namespace orvane {
 // It opens on the font it is given and returns exactly that font when nothing was changed in
 // it, even a font whose name is not installed: Qt's chooser would otherwise hand back the
 // installed family it put in the name's place. The colour changes only when one is picked.
+// Choosing another family keeps the style nearest to the one shown (its weight and slant):
+// Qt's chooser would take the family's first style, which may be "Oblique".
 class FontDialog : public QDialog {
     Q_OBJECT
 
@@ -30,11 +32,14 @@ public:
     QPushButton* colorButton() const { return colorButton_; }
 
 private:
+    void keepStyleAcrossFamilies(const QFont& current);
     void pickColor();
     void setColor(std::int32_t color);
 
     DialogFont offered_;
     QFont shown_;  // the offered font as the chooser took it
+    QFont last_;   // the font the chooser showed before its latest change
+    bool restyling_ = false;
     std::int32_t color_;
     QFontDialog* chooser_ = nullptr;
     QPushButton* colorButton_ = nullptr;

@@ -330,6 +330,9 @@ void TForm1::Output2Click() {
 void TForm1::Default1Click() {
     for (Control control : {Control::Label1, Control::output}) {
         QFont font = WidgetOf(control).font();
+        // A style name ("Book", "Oblique") belongs to its family; the weight and slant it
+        // stands for are kept for the designed family instead.
+        font.setStyleName(QString());
         font.setFamily(FromText(designed::FontName));
         font.setPointSize(designed::FontSize);
         WidgetOf(control).setFont(font);

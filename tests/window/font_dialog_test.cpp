@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include "console/dialog_font.h"
 #include "console/font_dialog.h"
+#include "font_dialog_steps.h"
 #include "window_test_fixture.h"
 
 using orvane::DialogFont;
@@ -47,6 +49,8 @@ private slots:
     void acceptedAsOfferedKeepsTheFont();
     void choicesAreTaken_data();
     void choicesAreTaken();
+    void familyKeepsTheStyle_data();
+    void familyKeepsTheStyle();
     void colorButton_data();
     void colorButton();
     void keysCloseTheDialog_data();
@@ -108,6 +112,68 @@ void FontDialogTest::choicesAreTaken() {
     QCOMPARE(dialog.chosen().font.family(), "DejaVu Serif");
     QCOMPARE(dialog.chosen().font.pointSize(), 20);
     QVERIFY(dialog.chosen().font.bold());
+}
+
+void FontDialogTest::familyKeepsTheStyle_data() {
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("picked");  // a style picked before the family; empty for none
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
+    // The installed files name their styles so (fc-list): DejaVu's regular one is "Book", the
+    // IPA Gothic that draws the dialogs' Japanese font has only "Regular".
+    QTest::newRow("Gothic to Sans") << "IPAPGothic"
+                                    << ""
+                                    << "DejaVu Sans"
+                                    << "Book";
+    QTest::newRow("Gothic to Sans Mono") << "IPAPGothic"
+                                         << ""
+                                         << "DejaVu Sans Mono"
+                                         << "Book";
+    QTest::newRow("Serif to Sans") << "DejaVu Serif"
+                                   << ""
+                                   << "DejaVu Sans"
+                                   << "Book";
+    QTest::newRow("bold") << "DejaVu Sans"
+                          << "Bold"
+                          << "DejaVu Sans Mono"
+                          << "Bold";
+    QTest::newRow("italic to oblique") << "DejaVu Serif"
+                                       << "Italic"
+                                       << "DejaVu Sans"
+                                       << "Oblique";
+    QTest::newRow("bold oblique to bold italic") << "DejaVu Sans Mono"
+                                                 << "Bold Oblique"
+                                                 << "DejaVu Serif"
+                                                 << "Bold Italic";
+}
+
+// The dialog opens on the regular style of a regular font, and clicking a family in the list
+// keeps the weight and slant shown before, and the effects.
+void FontDialogTest::familyKeepsTheStyle() {
+    QFETCH(QString, offered);
+    QFETCH(QString, picked);
+    QFETCH(QString, family);
+    QFETCH(QString, style);
+    QFont font(offered, 9);
+    font.setUnderline(true);
+    FontDialog dialog({font, color::clWhite});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QFontInfo opened(dialog.chooser()->currentFont());
+    QCOMPARE(opened.family(), offered);
+    QCOMPARE(opened.style(), QFont::StyleNormal);
+    QCOMPARE(opened.weight(), int(QFont::Normal));
+    if (!picked.isEmpty()) {
+        QVERIFY(orvane::test::ClickInChooser(dialog, picked));
+        QCOMPARE(dialog.chosen().font.styleName(), picked);
+    }
+    QVERIFY(orvane::test::ClickInChooser(dialog, family));
+    QFont chosen = dialog.chosen().font;
+    QCOMPARE(chosen.family(), family);
+    QCOMPARE(chosen.styleName(), style);
+    QCOMPARE(QFontInfo(chosen).styleName(), style);  // what draws the text
+    QVERIFY(chosen.underline());
+    QCOMPARE(chosen.pointSize(), 9);
 }
 
 void FontDialogTest::colorButton_data() {

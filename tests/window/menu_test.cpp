@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,10 +14,12 @@
 #include <memory>
 
 #include "console/command_display.h"
+#include "console/font_dialog.h"
 #include "console/help_window.h"
 #include "console/tform1.h"
 #include "console/transcript_view.h"
 #include "console/tversion.h"
+#include "font_dialog_steps.h"
 #include "window_test_fixture.h"
 
 using orvane::DialogFont;
@@ -68,6 +71,8 @@ private slots:
     void fontDialogCarriesItsFont();
     void chosenFontSurvivesARestart();
     void colorDialogCarriesItsColor();
+    void defaultKeepsAPickedFamilyUpright_data();
+    void defaultKeepsAPickedFamilyUpright();
     void defaultKeepsTheStyle();
     void versionDialogShownOnce();
     void helpWindow_data();
@@ -343,6 +348,35 @@ void MenuTest::colorDialogCarriesItsColor() {
     Restart();
     QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(0, 255, 0));
     QCOMPARE(form_->colorDialogColor(), orvane::color::clBlack);  // not kept between runs
+}
+
+// A family picked in the real font dialog draws upright, and Default keeps it so. The dialog
+// opens on the IPA Gothic that draws the dialogs' Japanese font in the program.
+void MenuTest::defaultKeepsAPickedFamilyUpright_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans";
+    QTest::newRow("DejaVu Sans Mono") << "DejaVu Sans Mono";
+}
+
+void MenuTest::defaultKeepsAPickedFamilyUpright() {
+    QFETCH(QString, family);
+    Start();
+    desktop_.fontAnswer = [](const DialogFont&) { return DialogFont{QFont("IPAPGothic", 9), 0}; };
+    Trigger("Output1");
+    desktop_.fontAnswer = [family](const DialogFont& offered) -> std::optional<DialogFont> {
+        orvane::FontDialog dialog(offered);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog) || !orvane::test::ClickInChooser(dialog, family)) return {};
+        return dialog.chosen();
+    };
+    Trigger("Command2");
+    QCOMPARE(form_->commandDisplay()->font().family(), family);
+    QCOMPARE(QFontInfo(form_->commandDisplay()->font()).style(), QFont::StyleNormal);
+    Trigger("Default1");
+    QFontInfo drawn(form_->commandDisplay()->font());
+    QCOMPARE(form_->commandDisplay()->font().family(), "Verdana");
+    QCOMPARE(drawn.style(), QFont::StyleNormal);
+    QCOMPARE(drawn.weight(), int(QFont::Normal));
 }
 
 // Name, size and colours go back to the design; bold and underline stay. The dialogs keep
