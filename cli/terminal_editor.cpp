@@ -2,7 +2,11 @@
 
 #include <histedit.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace orvane {
@@ -13,12 +17,48 @@ char* Prompt(EditLine*) {
     return prompt;
 }
 
-// The width of the terminal, for listing the candidates of a completion in columns.
-int TerminalColumns(EditLine* el) {
-    int columns = 0;
-    if (el_get(el, EL_GETTC, "co", &columns, nullptr) != 0 || columns < 20) return 80;
-    return columns;
+struct TerminalSize {
+    std::size_t columns = 80, lines = 24;
+};
+
+// The size of the terminal, for listing the candidates of a completion in columns.
+TerminalSize SizeOf(EditLine* el) {
+    TerminalSize size;
+    int columns = 0, lines = 0;
+    if (el_get(el, EL_GETTC, "co", &columns, nullptr) == 0 && columns >= 20) size.columns = columns;
+    if (el_get(el, EL_GETTC, "li", &lines, nullptr) == 0 && lines >= 2) size.lines = lines;
+    return size;
 }
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void NoteInterrupt(int) {
+    interrupted = 1;
+}
+
+// While a line is typed, Ctrl-C (SIGINT) is noted rather than ending the program, and ends the
+// wait for the next key. A program that ignores SIGINT (started in the background) goes on
+// ignoring it.
+class InterruptCatcher {
+public:
+    InterruptCatcher() {
+        interrupted = 0;
+        struct sigaction action {};
+        action.sa_handler = NoteInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;  // no SA_RESTART: the read of the next key returns
+        sigaction(SIGINT, nullptr, &saved_);
+        if (saved_.sa_handler != SIG_IGN) sigaction(SIGINT, &action, nullptr);
+    }
+    ~InterruptCatcher() { sigaction(SIGINT, &saved_, nullptr); }
+    InterruptCatcher(const InterruptCatcher&) = delete;
+    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+    bool Caught() const { return interrupted != 0; }
+
+private:
+    struct sigaction saved_ {};
+};
 
 }  // namespace
 
@@ -61,7 +101,13 @@ TerminalEditor& TerminalEditor::Of(EditLine* el) {
 
 LineSource::Result TerminalEditor::Next(std::string& line) {
     int count = 0;
-    const char* text = el_gets(el_, &count);
+    const char* text = nullptr;
+    for (;;) {
+        const InterruptCatcher interrupts;
+        text = el_gets(el_, &count);
+        if (!interrupts.Caught() || (text && count > 0)) break;
+        AbandonLine();
+    }
     if (!text || count <= 0) {
         std::fputc('\n', out_);  // Ctrl-D leaves the cursor after the prompt: the shell's starts below
         return Result::End;
@@ -71,6 +117,16 @@ LineSource::Result TerminalEditor::Next(std::string& line) {
     if (line.size() > LineReader::MaxLineBytes) return Result::TooLong;
     Remember(line);
     return Result::Line;
+}
+
+// Ctrl-C, as bash does it: "^C" after the line, which stays on the screen as typed but is not
+// entered, and the next line starts empty below it.
+void TerminalEditor::AbandonLine() {
+    const LineInfo* line = el_line(el_);
+    if (line->cursor < line->lastchar)  // the cursor goes to the line's end
+        std::fwrite(line->cursor, 1, static_cast<std::size_t>(line->lastchar - line->cursor), out_);
+    std::fputs("^C\n", out_);
+    std::fflush(out_);
 }
 
 // The line joins the history, as the window records each line on Enter, and the file. A file
@@ -114,31 +170,68 @@ unsigned char TerminalEditor::CompleteWord(EditLine* el, int) {
     const std::string beforeCursor(line->buffer, line->cursor);
     const Completer::Result result = self.completer_.Complete(beforeCursor);
     if (result.candidates.empty()) return CC_REFRESH_BEEP;
-    const std::size_t typed = beforeCursor.size() - result.wordStart;
-    if (result.candidates.size() == 1) {
-        el_insertstr(el, (result.candidates.front().substr(typed) + " ").c_str());
-        return CC_REFRESH;
+    const std::string typed = beforeCursor.substr(result.wordStart);
+    if (result.candidates.size() == 1) return self.Replace(typed, result.candidates.front() + " ");
+    const std::string common = Completer::CommonStart(typed, result.candidates);
+    if (common != typed) return self.Replace(typed, common);
+    return self.List(result.candidates);
+}
+
+// Puts `replacement` in place of the word `typed` before the cursor.
+unsigned char TerminalEditor::Replace(const std::string& typed, const std::string& replacement) {
+    if (replacement.starts_with(typed)) {
+        el_insertstr(el_, replacement.c_str() + typed.size());
+    } else {
+        // The line holds the word as characters of the locale, not as bytes.
+        const std::size_t characters = std::mbstowcs(nullptr, typed.c_str(), 0);
+        el_deletestr(el_, static_cast<int>(characters == static_cast<std::size_t>(-1) ? typed.size() : characters));
+        el_insertstr(el_, replacement.c_str());
     }
-    const std::string common = Completer::CommonPrefix(result.candidates);
-    if (common.size() > typed) {
-        el_insertstr(el, common.substr(typed).c_str());
-        return CC_REFRESH;
-    }
-    // Nothing more in common: list the candidates in columns below the line, then redraw it.
+    return CC_REFRESH;
+}
+
+// Lists the candidates in columns below the line, then redraws it. A list longer than the screen
+// is shown only when the user says so, as bash asks.
+unsigned char TerminalEditor::List(const std::vector<std::string>& candidates) {
     std::size_t width = 0;
-    for (const std::string& candidate : result.candidates) width = std::max(width, candidate.size() + 2);
-    const std::size_t perRow = std::max<std::size_t>(1, static_cast<std::size_t>(TerminalColumns(el)) / width);
-    std::fputc('\n', self.out_);
-    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
-        const bool rowEnds = (i + 1) % perRow == 0 || i + 1 == result.candidates.size();
-        const char* candidate = result.candidates[i].c_str();
+    for (const std::string& candidate : candidates) width = std::max(width, candidate.size() + 2);
+    const TerminalSize size = SizeOf(el_);
+    const std::size_t perRow = std::max<std::size_t>(1, size.columns / width);
+    const std::size_t rows = (candidates.size() + perRow - 1) / perRow;
+    std::fputc('\n', out_);
+    if (rows + 1 > size.lines && !AskToShow(candidates.size())) return CC_REDISPLAY;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const bool rowEnds = (i + 1) % perRow == 0 || i + 1 == candidates.size();
+        const char* candidate = candidates[i].c_str();
         if (rowEnds)
-            std::fprintf(self.out_, "%s\n", candidate);
+            std::fprintf(out_, "%s\n", candidate);
         else
-            std::fprintf(self.out_, "%-*s", static_cast<int>(width), candidate);
+            std::fprintf(out_, "%-*s", static_cast<int>(width), candidate);
     }
-    std::fflush(self.out_);
+    std::fflush(out_);
     return CC_REDISPLAY;
+}
+
+// "Display all N possibilities? (y or n)": y or a space says yes; n, Delete, Ctrl-C, Ctrl-G or
+// the end of input says no; any other key asks again, by a beep.
+bool TerminalEditor::AskToShow(std::size_t count) {
+    std::fprintf(out_, "Display all %zu possibilities? (y or n)", count);
+    std::fflush(out_);
+    for (;;) {
+        wchar_t key = 0;
+        if (el_wgetc(el_, &key) != 1) key = L'n';
+        if (key == L'y' || key == L'Y' || key == L' ') {
+            std::fputc('\n', out_);
+            return true;
+        }
+        if (key == L'n' || key == L'N' || key == 0x7f || key == 0x03 || key == 0x07) {
+            std::fputc('\n', out_);
+            std::fflush(out_);
+            return false;
+        }
+        std::fputc('\a', out_);
+        std::fflush(out_);
+    }
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli/completer.h"
 #include "cli/history_file.h"
@@ -18,7 +19,9 @@ namespace orvane {
 // Line editing for orvane-cli on a terminal, through libedit (emacs keys). Up and Down step
 // through the lines entered, with the window's own history rules: the oldest line stays on Up,
 // past the newest Down leaves the line as it is. The history starts with the lines kept in
-// `file` and adds each line entered there too. Tab completes the word before the cursor.
+// `file` and adds each line entered there too. Tab completes the word before the cursor, and
+// asks before it lists more names than the screen holds. Ctrl-C drops the line being typed, as
+// bash does; Ctrl-D on an empty line ends the input.
 class TerminalEditor : public LineSource {
 public:
     // Says what went wrong, in one line, as the program reports its errors.
@@ -47,6 +50,10 @@ private:
     static TerminalEditor& Of(editline* el);
 
     unsigned char Show(const std::string& text);
+    unsigned char Replace(const std::string& typed, const std::string& replacement);
+    unsigned char List(const std::vector<std::string>& candidates);
+    bool AskToShow(std::size_t count);
+    void AbandonLine();
     void Remember(const std::string& line);
     void DropHistoryFile(const std::runtime_error& error);
 

@@ -28,6 +28,23 @@ void AppendToList(std::string& list, std::string_view name) {
 
 }  // namespace
 
+const std::array<Engine::KeywordCommand, 8> Engine::KeywordCommands{{
+    {"exit", [](Engine& engine) { engine.view_.Terminate(); }},
+    {"close", [](Engine& engine) { engine.view_.Minimize(); }},
+    {"clear", [](Engine& engine) { engine.view_.ClearTranscript(); }},
+    {"save", [](Engine& engine) { engine.view_.SaveTranscript(engine.SaveProposal()); }},
+    {"hold", [](Engine& engine) { engine.HoldToggle(); }},
+    {"unit", [](Engine& engine) { engine.ListUnits(); }},
+    {"find", [](Engine& engine) { engine.FindUnits(); }},
+    {"help", [](Engine& engine) { engine.view_.OpenHelp(); }},
+}};
+
+std::vector<std::string_view> Engine::CommandKeywords() {
+    std::vector<std::string_view> keywords;
+    for (const KeywordCommand& command : KeywordCommands) keywords.push_back(command.keyword);
+    return keywords;
+}
+
 Engine::Engine(ConsoleView& view, std::string decimalSeparator)
     : view_(view), decimalSeparator_(std::move(decimalSeparator)) {}
 
@@ -100,14 +117,8 @@ void Engine::ReadWords(std::string_view line) {
 }
 
 void Engine::RunShortLine() {
-    if (word1_ == "exit") return view_.Terminate();
-    if (word1_ == "close") return view_.Minimize();
-    if (word1_ == "clear") return view_.ClearTranscript();
-    if (word1_ == "save") return view_.SaveTranscript(SaveProposal());
-    if (word1_ == "hold") return HoldToggle();
-    if (word1_ == "unit") return ListUnits();
-    if (word1_ == "find") return FindUnits();
-    if (word1_ == "help") return view_.OpenHelp();
+    for (const KeywordCommand& command : KeywordCommands)
+        if (word1_ == command.keyword) return command.run(*this);
     if (holdMode_ && word2_.empty()) return HeldConversion();
 
     Number value;

@@ -14,10 +14,12 @@
 // a transcript file that cannot be written) leave ExecuteCommand as EngineError exceptions;
 // the front-end shows them and goes on. Everything here runs on one thread.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/console_view.h"
 #include "engine/conversion.h"
@@ -65,6 +67,10 @@ public:
     // is not found or the two are of two categories, with the look of hold mode.
     void RestoreState(bool hold, const std::optional<UnitPair>& pair = std::nullopt);
 
+    // The keywords of the command language, each once. A front-end that offers what can be typed
+    // takes them from here, so that it offers exactly what the engine runs.
+    static std::vector<std::string_view> CommandKeywords();
+
     const UnitTable& Table() const { return table_; }
     bool UnitFileLoaded() const { return unitFileLoaded_; }
     // Why the last unit file could not be read (none when it was).
@@ -84,6 +90,13 @@ public:
     const UnitPair& ShownPair() const { return shownPair_; }
 
 private:
+    // A keyword that is a command by itself or with one more word, and what it runs.
+    struct KeywordCommand {
+        std::string_view keyword;
+        void (*run)(Engine&);
+    };
+    static const std::array<KeywordCommand, 8> KeywordCommands;
+
     void ReadWords(std::string_view line);
     void RunShortLine();  // one or two words
     void RunLongLine();   // three or more words

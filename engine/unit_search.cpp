@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/ascii.h"
 #include "engine/messages.h"
 
 namespace orvane {
 namespace {
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
-    auto same = [](char a, char b) { return LowerAscii(a) == LowerAscii(b); };
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), same) != haystack.end();
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), ascii::SameIgnoringCase) !=
+           haystack.end();
 }
 
 }  // namespace

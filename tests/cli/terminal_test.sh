@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # orvane-cli on a real terminal: tmux runs it, send-keys types, capture-pane reads the screen.
 # Up and Down step through the lines as the window's history does, Tab completes commands, unit
-# and category names, and the history is there again in the next run.
+# and category names without regard to case, Ctrl-C drops the line being typed, and the history
+# is there again in the next run.
 # Usage: terminal_test.sh ORVANE_CLI UNIT_DAT
 # Exit status 77 (skipped) when tmux is missing.
 set -euo pipefail
@@ -51,9 +52,13 @@ new_session() {
   tail -n 20 "$work"/logs/*
   exit 1
 }
+# start [TABLE]: the shell that runs orvane-cli outlives a Ctrl-C, as an interactive one does.
 start() {
-  new_session "'$cli' -q -u '$table'; echo status=\$?; sleep 60"
+  new_session "trap : INT; '$cli' -q -u '${1:-$table}'; echo status=\$?; sleep 60"
   expect_prompt ""
+}
+expect_no_line() {  # expect_no_line REGEX: no line of the screen matches
+  if grep -qE -- "$1" <<<"$(screen)"; then fail "the screen has a line like [$1]"; fi
 }
 
 start
@@ -79,17 +84,63 @@ expect_prompt "1 k"
 grep -q "^kg  *km *$" <<<"$(screen)" || fail "Tab Tab does not list kg and km"
 keys C-u "3 mi to f" Tab Enter
 expect_screen "3.0000 mi = 15840.0000 ft"
+# Without regard to case; after a from-unit only the units of its category, with to and si.
+keys C-u "unit ti" Tab; expect_prompt "unit Time "
+keys C-u "2 LB t" Tab;  expect_prompt "2 LB t"
+keys C-u "2 Lb" Tab;    expect_prompt "2 lb "
+keys C-u "1 km " Tab
+expect_screen "cm       ft       in       km       m        mi       nothing  si       to"
+keys C-u "1 kg " Tab
+expect_screen "g   kg  lb  si  to"
+# Every command keyword, from its shortest unique beginning.
+for keyword in clear close exit find help hold save unit; do
+  prefix=${keyword:0:2}
+  [[ $keyword == cl* ]] && prefix=${keyword:0:3}
+  keys C-u "$prefix" Tab; expect_prompt "$keyword "
+done
+keys C-u
+# Ctrl-C drops the line, which stays on the screen with ^C after it, also with the cursor
+# within it; Ctrl-D on a line that is not empty does not end the program. (The terminal drops
+# keys not yet read when Ctrl-C comes, so each waits until the line shows.)
+keys "10 km to"; expect_prompt "10 km to"
+keys C-c; expect_prompt ""
+expect_screen "> 10 km to^C"
+keys "2 km t" Left Left; sleep 0.2; expect_prompt "2 km t"
+keys C-c; expect_prompt ""
+expect_screen "> 2 km t^C"
+keys C-c; expect_prompt ""
+expect_screen "> ^C"
+keys "1 ft" C-d " in" Enter
+expect_screen "1.0000 ft = 12.0000 in"
 keys "exit" Enter
 expect_screen "status=0"
 tmux -S "$socket" kill-session -t orvane
 
-# The next run starts with the lines of this one.
+# The next run starts with the lines of this one, and no line dropped by Ctrl-C. Ctrl-D on an
+# empty line ends it.
 start
 keys Up; expect_prompt "exit"
+keys Up; expect_prompt "1 ft in"
 keys Up; expect_prompt "3 mi to ft"
-keys C-u "exit" Enter
+keys C-u C-d
 expect_screen "status=0"
 [[ "$(stat -c %a "$XDG_DATA_HOME/orvane/history")" == 600 ]] || fail "the history file is open to others"
+tmux -S "$socket" kill-session -t orvane
+
+# A list longer than the screen is shown only when asked for, as bash asks.
+seq 1000 | awk '{ print "Length", ($1 % 2 ? "odd" : "even") $1, $1 }' >"$work/long.dat"
+start "$work/long.dat"
+keys "1 " Tab
+expect_screen "Display all 1000 possibilities? (y or n)"
+keys n; expect_prompt "1"
+expect_no_line "odd999"
+keys Tab; expect_screen "Display all 1000 possibilities? (y or n)"
+keys y; expect_prompt "1"
+grep -qE "(^| )odd999$" <<<"$(screen)" || fail "y does not list the units"
+keys C-u "1 odd29" Tab  # six names fit on the screen
+expect_screen "odd29   odd291  odd293  odd295  odd297  odd299"
+keys C-u "exit" Enter
+expect_screen "status=0"
 tmux -S "$socket" kill-session -t orvane
 
 # With the transcript going to a file, the line being typed shows on standard error: the file
