@@ -97,9 +97,12 @@ void StatusBar::showUnitPair(const QString& from, const QString& to, bool held) 
     showPairToolTip();
 }
 
-// A unit name wider than its panel is cut; the tooltip shows the whole pair.
+// A unit name wider than its panel is cut; the tooltip shows the whole pair, and says in words
+// what the bevels show, that hold mode holds it.
 void StatusBar::showPairToolTip() {
-    setToolTip(panelText(FromUnit) + QLatin1Char(' ') + panelText(Separator) + QLatin1Char(' ') + panelText(ToUnit));
+    QString tip = panelText(FromUnit) + QLatin1Char(' ') + panelText(Separator) + QLatin1Char(' ') + panelText(ToUnit);
+    if (panelBevel(FromUnit) == Bevel::Lowered) tip += QStringLiteral(" (held)");
+    setToolTip(tip);
 }
 
 void StatusBar::showLastCommand(const QString& line) {

@@ -18,6 +18,8 @@ private slots:
     void panelEdges();
     void bevelsAndTexts();
     void longNamesKeepTheWidthsAndShowInTheToolTip();
+    void toolTipSaysHeld_data();
+    void toolTipSaysHeld();
 };
 
 void StatusBarTest::designedPanels_data() {
@@ -101,6 +103,23 @@ void StatusBarTest::longNamesKeepTheWidthsAndShowInTheToolTip() {
     QCOMPARE(bar.panelLabel(3)->width(), 40);
     QCOMPARE(int(bar.panelLabel(1)->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
     QCOMPARE(bar.panelText(1), "angstrom");
+}
+
+void StatusBarTest::toolTipSaysHeld_data() {
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("held") << true << "km >> mi (held)";
+    QTest::newRow("not held") << false << "km >> mi";
+}
+
+// Hold mode shows in words too, and the words go when it ends.
+void StatusBarTest::toolTipSaysHeld() {
+    QFETCH(bool, held);
+    QFETCH(QString, toolTip);
+    StatusBar bar;
+    bar.showUnitPair("km", "mi", !held);
+    bar.showUnitPair("km", "mi", held);
+    QCOMPARE(bar.toolTip(), toolTip);
 }
 
 ORVANE_WINDOW_TEST_MAIN(StatusBarTest)
