@@ -20,9 +20,9 @@
 #include "cli/terminal_editor.h"
 #endif
 #include "cli/terminal_view.h"
-#include "engine/data_folders.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
+#include "files/data_folders.h"
 #include "files/file_size_signal_block.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "cli/completer.h"
 #include "cli/history_file.h"
 #include "cli/line_sources.h"
-#include "console/command_history.h"
+#include "editor/command_history.h"
 
 struct editline;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "console/command_display.h"
-#include "console/line_editing.h"
 #include "console/line_text_boundaries.h"
 #include "console/text_bytes.h"
 #include "console/transcript_view.h"
+#include "editor/line_editing.h"
 
 namespace orvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/data_folders.h"
+#include "files/data_folders.h"
 #include "files/file_error.h"
 #include "files/regular_file_reader.h"
 

@@ -5,17 +5,13 @@
 #include <array>
 #include <utility>
 
-#include "console/physical_keys.h"
-#include "console/virtual_keys.h"
+#include "editor/physical_keys.h"
+#include "editor/virtual_keys.h"
 
 namespace orvane {
 namespace {
 
 using KeyPair = std::pair<int, int>;  // platform code, virtual-key code
-
-// The keypad keys whose meaning follows Num Lock: a digit or the decimal point while it is on,
-// a cursor key while it is off, as on Windows.
-constexpr int X11NumLockKeys[] = {79, 80, 81, 83, 84, 85, 87, 88, 89, 90, 91};
 
 // Qt key codes that are no letter or digit, on the main keyboard. Shifted symbols count as the
 // key that gives them on a US keyboard.
@@ -102,10 +98,6 @@ int Lookup(const KeyPair (&table)[N], int code) {
     return found == std::end(table) ? vk::None : found->second;
 }
 
-bool IsNumLockKey(std::uint32_t keyCode) {
-    return std::find(std::begin(X11NumLockKeys), std::end(X11NumLockKeys), keyCode) != std::end(X11NumLockKeys);
-}
-
 bool IsDigitOrPoint(int qtKey) {
     return (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma;
 }
@@ -113,7 +105,8 @@ bool IsDigitOrPoint(int qtKey) {
 int FromX11(const KeyStroke& stroke) {
     // Events made up by software (and some input methods) carry no key code.
     if (stroke.nativeScanCode == 0) return VirtualKeyFromQtKey(stroke.qtKey, stroke.keypad);
-    if (IsNumLockKey(stroke.nativeScanCode) && !IsDigitOrPoint(stroke.qtKey))
+    // With Num Lock off, a keypad digit key is the cursor key Qt names.
+    if (FollowsNumLock(stroke.nativeScanCode) && !IsDigitOrPoint(stroke.qtKey))
         return VirtualKeyFromQtKey(stroke.qtKey, false);
     return VirtualKeyFromX11KeyCode(stroke.nativeScanCode);
 }

@@ -13,7 +13,7 @@
 #include "console/text_bytes.h"
 #include "console/tform1.h"
 #include "console/window_texts.h"
-#include "engine/data_folders.h"
+#include "files/data_folders.h"
 #include "files/file_size_signal_block.h"
 
 namespace {

@@ -38,9 +38,9 @@
 #include <memory>
 #include <string>
 
-#include "console/command_history.h"
 #include "console/dialog_font.h"
 #include "console/key_mapping.h"
+#include "editor/command_history.h"
 #include "engine/console_view.h"
 #include "engine/engine.h"
 #include "settings/settings_target.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/data_folders.h"
+#include "files/data_folders.h"
 #include "files/regular_file_reader.h"
 #include "win32/wide_text.h"
 

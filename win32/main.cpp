@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/data_folders.h"
+#include "files/data_folders.h"
 #include "win32/common_dialogs.h"
 #include "win32/tform1.h"
 #include "win32/wide_text.h"

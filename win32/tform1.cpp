@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "console/line_editing.h"
-#include "console/virtual_keys.h"
 #include "console/window_texts.h"
-#include "engine/data_folders.h"
+#include "editor/line_editing.h"
+#include "editor/virtual_keys.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
+#include "files/data_folders.h"
 #include "settings/designed_look.h"
 #include "settings/form_settings.h"
 #include "settings/registry_settings_store.h"

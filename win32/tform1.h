@@ -24,7 +24,7 @@
 #include <memory>
 #include <string>
 
-#include "console/command_history.h"
+#include "editor/command_history.h"
 #include "engine/console_view.h"
 #include "engine/engine.h"
 #include "settings/settings_target.h"

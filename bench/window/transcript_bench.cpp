@@ -23,7 +23,7 @@
 #include "console/tform1.h"
 #include "console/transcript_menu.h"
 #include "console/transcript_view.h"
-#include "console/virtual_keys.h"
+#include "editor/virtual_keys.h"
 
 namespace {
 

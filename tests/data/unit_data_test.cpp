@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/line_editing.h"
-#include "console/physical_keys.h"
+#include "editor/line_editing.h"
+#include "editor/physical_keys.h"
 #include "engine/unit_table.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "console/key_mapping.h"
-#include "console/virtual_keys.h"
+#include "editor/virtual_keys.h"
 
 using orvane::KeySource;
 using orvane::KeyStroke;

@@ -30,4 +30,8 @@ std::span<const PhysicalKey> PhysicalKeys();
 // The virtual-key code of an X11 (evdev) key code; vk::None for a key without one.
 int VirtualKeyFromX11KeyCode(std::uint32_t keyCode);
 
+// Whether the meaning of the key follows Num Lock: the keypad's digits and decimal point, which
+// are cursor keys while Num Lock is off, as on Windows.
+bool FollowsNumLock(std::uint32_t keyCode);
+
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "engine/data_folders.h"
+#include "files/data_folders.h"
 
 #include <cstdlib>
 #include <fstream>

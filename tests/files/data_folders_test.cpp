@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/data_folders.h"
+#include "files/data_folders.h"
 #include "tests/support/temp_path.h"
 
 namespace fs = std::filesystem;

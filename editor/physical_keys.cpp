@@ -1,8 +1,8 @@
-#include "console/physical_keys.h"
+#include "editor/physical_keys.h"
 
 #include <algorithm>
 
-#include "console/virtual_keys.h"
+#include "editor/virtual_keys.h"
 
 namespace orvane {
 namespace {
@@ -133,6 +133,11 @@ int VirtualKeyFromX11KeyCode(std::uint32_t keyCode) {
     auto found = std::find_if(std::begin(Keys), std::end(Keys),
                               [keyCode](const PhysicalKey& key) { return key.x11KeyCode == keyCode; });
     return found == std::end(Keys) ? vk::None : found->virtualKey;
+}
+
+bool FollowsNumLock(std::uint32_t keyCode) {
+    int key = VirtualKeyFromX11KeyCode(keyCode);
+    return (key >= vk::Numpad0 && key <= vk::Numpad0 + 9) || key == vk::Decimal;
 }
 
 }  // namespace orvane

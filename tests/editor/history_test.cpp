@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/command_history.h"
+#include "editor/command_history.h"
 #include "tests/support/case_name.h"
 
 namespace orvane {

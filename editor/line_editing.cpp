@@ -1,6 +1,6 @@
-#include "console/line_editing.h"
+#include "editor/line_editing.h"
 
-#include "console/virtual_keys.h"
+#include "editor/virtual_keys.h"
 
 namespace orvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "console/line_editing.h"
-#include "console/virtual_keys.h"
+#include "editor/line_editing.h"
+#include "editor/virtual_keys.h"
 #include "tests/support/case_name.h"
 
 namespace orvane {

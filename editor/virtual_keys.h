@@ -1,7 +1,8 @@
 #pragma once
 
 // The key codes that the command line editor acts on: Windows virtual-key codes, whatever the
-// platform delivers. The key layer (key_mapping.h) turns the platform's key events into them.
+// platform delivers. Each front-end's key layer turns its platform's key events into them; on
+// Windows they come as they are.
 
 namespace orvane::vk {
 
