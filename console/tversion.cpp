@@ -48,8 +48,18 @@ TVersion::TVersion(QWidget* parent)
     setFont(PixelFont(window_text::DialogFontFamily, window_text::DialogFontPixels));
     setFixedSize(DesignedSize);
     setModal(false);
+    keepToTheCloseButton();
     createLabels();
     createButton();
+}
+
+// A fixed size takes away resizing and maximising, yet window managers such as openbox keep a
+// minimise button on every dialog whatever the Motif hints say. They drop it for a window torn
+// off its main window, a toolbar, which is what this dialog is to them; "dialog" follows as the
+// type for managers that know no toolbars. Qt adds the type only to a window that exists.
+void TVersion::keepToTheCloseButton() {
+    create();
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
 }
 
 void TVersion::createLabels() {

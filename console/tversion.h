@@ -32,6 +32,7 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    void keepToTheCloseButton();
     void createLabels();
     void createButton();
 };

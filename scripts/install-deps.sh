@@ -22,6 +22,7 @@ for flag in "$@"; do
     --window-check)
       packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core)
       packages+=(xclip x11-xserver-utils)  # the clipboard read back; xrdb for a screen's font setting
+      packages+=(openbox x11-utils)  # a real window manager, and xprop and xwininfo to ask it
       packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # the window read through AT-SPI
       packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
       packages+=(tmux) ;;  # orvane-cli on a real terminal

@@ -3,9 +3,10 @@
 # a menu by its access keys, wait for a window, end it with "exit").
 # Expects $orvane (the program) to be set; XVFB_SCREEN may give the screen's size and depth.
 # Leaves the run's folder in $work/run and the settings file's path in $settings.
-# Exit status 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+# Exit status 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing, or one of the
+# further tools a check names in X_SESSION_TOOLS.
 
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool import ${X_SESSION_TOOLS:-}; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (scripts/install-deps.sh --window-check)"
     exit 77
