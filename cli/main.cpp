@@ -22,23 +22,26 @@
 #include "cli/terminal_view.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
+#include "engine/messages.h"
 #include "files/data_folders.h"
 #include "files/file_size_signal_block.h"
 
 namespace {
 
+constexpr const char* Program = "orvane-cli";
 constexpr const char* Usage = "usage: orvane-cli [-q] [-u FILE] [-e LINE]...\n";
 constexpr const char* HelpText =
     "usage: orvane-cli [-q] [-u FILE] [-e LINE]...\n"
     "Converts units as the Orvane window does: each line of standard input is executed as a\n"
     "command line, and the transcript is written to standard output.\n"
-    "  -q          leave out the start-up banner\n"
-    "  -e LINE     execute LINE as if typed, instead of reading standard input; may be given\n"
-    "              more than once: orvane-cli -q -e \"10 km to m\"\n"
-    "  -u FILE     read the unit table from FILE; without -u: unit.dat in the current\n"
-    "              folder, else the user's table (~/.local/share/orvane/unit.dat), else\n"
-    "              the installed one\n"
-    "  -h, --help  show this help\n"
+    "  -q             leave out the start-up banner\n"
+    "  -e LINE        execute LINE as if typed, instead of reading standard input; may be\n"
+    "                 given more than once: orvane-cli -q -e \"10 km to m\"\n"
+    "  -u FILE        read the unit table from FILE; without -u: unit.dat in the current\n"
+    "                 folder, else the user's table (~/.local/share/orvane/unit.dat), else\n"
+    "                 the installed one\n"
+    "  -h, --help     show this help\n"
+    "  -V, --version  show the version\n"
     "Exit status: 0 when every command gave its answer; 1 when a command was refused or ended in\n"
     "an error, or no unit table could be opened; 2 for a usage error.\n";
 
@@ -46,24 +49,31 @@ struct Options {
     bool quiet = false;
     std::optional<std::string> unitFile;  // none: the default table
     std::vector<std::string> lines;       // -e: run these instead of standard input
+    std::string error;                    // what is wrong with the options
 };
 
-enum class ParseResult { Run, ShowHelp, Error };
+enum class ParseResult { Run, ShowHelp, ShowVersion, Error };
 
 ParseResult ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "-q") {
             options.quiet = true;
-        } else if (arg == "-u") {
-            if (++i == argc) return ParseResult::Error;
-            options.unitFile = argv[i];
-        } else if (arg == "-e") {
-            if (++i == argc) return ParseResult::Error;
-            options.lines.emplace_back(argv[i]);
+        } else if (arg == "-u" || arg == "-e") {
+            if (i + 1 == argc) {
+                options.error = orvane::text::MissingArgument(arg);
+                return ParseResult::Error;
+            }
+            if (arg == "-u")
+                options.unitFile = argv[++i];
+            else
+                options.lines.emplace_back(argv[++i]);
         } else if (arg == "-h" || arg == "--help") {
             return ParseResult::ShowHelp;
+        } else if (arg == "-V" || arg == "--version") {
+            return ParseResult::ShowVersion;
         } else {
+            options.error = orvane::text::UnknownOption(arg);
             return ParseResult::Error;
         }
     }
@@ -154,8 +164,11 @@ int main(int argc, char** argv) {
         case ParseResult::ShowHelp:
             std::fputs(HelpText, stdout);
             return 0;
+        case ParseResult::ShowVersion:
+            std::fputs(orvane::text::ProgramVersion(Program).c_str(), stdout);
+            return 0;
         case ParseResult::Error:
-            std::fputs(Usage, stderr);
+            std::fprintf(stderr, "%s: %s\n%s", Program, options.error.c_str(), Usage);
             return 2;
         case ParseResult::Run:
             break;

@@ -14,6 +14,18 @@ inline std::string VersionLine() {
     return std::string("Orvane ver ") + std::string(VersionNumber);
 }
 
+// What --version prints for `program`, line feed included.
+inline std::string ProgramVersion(std::string_view program) {
+    return std::string(program) + " (Orvane) " + std::string(VersionNumber) + "\n";
+}
+// The programs' options that are wrong, for a usage error.
+inline std::string UnknownOption(std::string_view option) {
+    return "unknown option [" + std::string(option) + "]";
+}
+inline std::string MissingArgument(std::string_view option) {
+    return "option [" + std::string(option) + "] needs an argument";
+}
+
 inline constexpr std::string_view CursorMark = "_";
 inline constexpr std::string_view ExitLine = "exit_";
 // The name shown for each unit while no complete pair is in use.
