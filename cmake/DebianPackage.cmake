@@ -1,6 +1,6 @@
 # The Debian package, made by `cpack -G DEB` in the build folder: orvane_<version>_<arch>.deb,
 # installing under /usr. Its library dependencies are found by dpkg-shlibdeps from the programs
-# themselves, not written by hand. Included before CPack from the top-level CMakeLists.txt.
+# themselves, not written by hand; only the Japanese font is named here. Included before CPack from the top-level CMakeLists.txt.
 if(NOT UNIX OR APPLE)
   return()
 endif()
@@ -17,6 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_NAME orvane)
 set(CPACK_DEBIAN_PACKAGE_VERSION ${version_text})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's error texts are Japanese, and so is the dialogs' own font name: without a font that
+# draws Japanese, an error box shows empty squares in place of what went wrong. The program
+# cannot tell its user why a command failed without one, so the package depends on it rather than
+# recommending it (recommends are left out by many installs, the minimal ones that lack such a
+# font most of all). Any of these does; the window falls back on each by name.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-vlgothic | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Bremwald <orvane@bremwald.example>")

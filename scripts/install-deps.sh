@@ -18,13 +18,14 @@ for flag in "$@"; do
   case $flag in
     # A real X server and key injection for the window check; fonts so text renders. For the
     # checks of the installed tree and the Debian package: the desktop entry, AppStream and man
-    # page validators, dpkg-shlibdeps for the package's dependencies, and lintian.
+    # page validators, dpkg-shlibdeps for the package's dependencies, lintian, and fc-list to find
+    # the Japanese font the package brings.
     --window-check)
       packages+=(xvfb xdotool x11-apps imagemagick fonts-dejavu-core)
       packages+=(xclip x11-xserver-utils)  # the clipboard read back; xrdb for a screen's font setting
       packages+=(openbox x11-utils)  # a real window manager, and xprop and xwininfo to ask it
       packages+=(dbus-daemon at-spi2-core python3-pyatspi)  # the window read through AT-SPI
-      packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian)
+      packages+=(desktop-file-utils appstream man-db dpkg-dev file lintian fontconfig)
       packages+=(tmux) ;;  # orvane-cli on a real terminal
     # The MinGW-w64 cross compiler for Windows builds, Wine to run them, wixl and msitools to make
     # and read the Windows installer; Xvfb and xdotool to start the installed window.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package with cpack and checks it as Debian would: lintian finds no error, its
-# dependencies cover every library the programs need, apt installs it, orvane-cli runs from it
-# on the installed table, and the desktop files are where desktops look. The package is purged
+# dependencies cover every library the programs need and a font that draws the Japanese error
+# texts, apt installs it, orvane-cli runs from it on the installed table, and the desktop files
+# are where desktops look, the AppStream metainfo valid. The package is purged
 # again at the end. Runs as root only, one at a time on a machine, and never over an orvane
 # package that was installed before.
 # Usage: deb_test.sh BUILD_DIR CPACK_COMMAND
@@ -89,6 +90,34 @@ mkdir -p "$work/empty" "$work/home"
 answer=$(cd "$work/empty" && echo "10 km to m" | HOME="$work/home" XDG_DATA_HOME="$work/home/data" orvane-cli -q) ||
   fail "orvane-cli failed"
 [[ "$answer" == "10.0000 km = 10000.0000 m" ]] || fail "the installed orvane-cli answered [$answer]"
+
+# The window's error texts are Japanese. The package depends on a font that draws them, one of
+# those installed is there, and some installed font has every glyph of the texts the installed
+# program writes (fontconfig is what the window's toolkit asks).
+font_group=$(tr ',' '\n' <<<"$depends" | grep -F fonts-ipafont-gothic | sed 's/^ *//') ||
+  fail "Depends names no Japanese font"
+font_installed=""
+for font in $(tr '|' '\n' <<<"$font_group" | awk '{ print $1 }'); do
+  dpkg-query -W -f='${Status}' "$font" 2>/dev/null | grep -q "install ok installed" && font_installed=$font
+done
+[[ -n "$font_installed" ]] || fail "none of [$font_group] is installed with the package"
+[[ -n "$(fc-list ':lang=ja' family)" ]] || fail "no installed font covers Japanese (fc-list ':lang=ja')"
+printf 'Length m 1\nLength zero 0\nLength big 3e38\n' >"$work/errors.dat"
+messages=$(cd "$work/empty" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+  orvane-cli -q -u "$work/errors.dat" -e "1 m zero" -e "1 zero zero" -e "100 big m" 2>&1 >/dev/null) || true
+code_points=$(python3 -c 'import sys; print(" ".join(sorted({format(ord(c), "x") for c in sys.stdin.read() if ord(c) > 127})))' \
+  <<<"$messages")
+if [[ $(grep -c . <<<"$messages") != 3 || -z "$code_points" ]]; then
+  fail "the installed orvane-cli wrote no Japanese error texts: [$messages]"
+elif [[ -z "$(fc-list ":charset=$code_points" family)" ]]; then
+  fail "no installed font draws every character of [$messages]"
+fi
+
+# The AppStream metainfo as installed: valid, with the homepage and the screenshot of the README.
+metainfo=/usr/share/metainfo/com.bremwald.orvane.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate $metainfo"
+grep -q '<url type="homepage">https://' "$metainfo" || fail "the metainfo has no homepage"
+grep -q '<image type="source"[^>]*>https://[^<]*/window.png</image>' "$metainfo" || fail "the metainfo has no screenshot"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 orvane >/dev/null || fail "purge"
 installed=""
