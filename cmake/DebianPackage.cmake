@@ -36,7 +36,7 @@ can be listed, and the transcript saved as a text file.
 .
 The package holds the window program, orvane, and orvane-cli, which runs the
 same engine on standard input and output for scripts and terminals, with the
-shipped table of 455 units in 40 categories.")
+shipped table of 540 units in 40 categories.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -26,7 +26,8 @@ twice, the later unit would silently win every lookup, in every category.
 - Every name can be typed on the window's command line, whose keys type letters, digits and
   `* + , - . /` and nothing else: no `_`, no parentheses, no other sign.
 - Case matters, as in the symbols: `mm` and `Mm`, `mL` and `ML`, `mHz` and `MHz`, `mohm` and
-  `Mohm`, `kn` (knot) and `kN`, `nm` (nanometre) and `Nm` (newton metre), `pc` (parsec) and `pC`.
+  `Mohm`, `kn` (knot) and `kN`, `nm` (nanometre) and `Nm` (newton metre), `pc` (parsec) and `pC`,
+  `gal` (gallon) and `Gal` (galileo).
 - Plain ASCII only: `u` stands for micro (`um`, `ug`, `uF`), `ohm` for the ohm, `angstrom` for
   the angstrom.
 - Powers are digits after the symbol (`m2`, `ft3`, `m/s2`); quotients use `/` (`km/h`,
@@ -35,10 +36,10 @@ twice, the later unit would silently win every lookup, in every category.
   a hyphen otherwise (`lbf-ft`, `ft-lbf`, `Pa-s`, `ac-ft`).
 - A variant of a unit is named by a qualifier written right after the symbol, in its usual
   spelling and with no separator. Where US customary and imperial units of the same name differ,
-  neither takes the bare name: `US` or `UK` says which is meant (`galUS`, `galUK`, `pintUS`,
+  neither symbol is bare: `US` or `UK` says which is meant (`galUS`, `galUK`, `pintUS`,
   `flozUK`, `cwtUS`, `tonUK`, `tonfUS`); a quotient keeps the qualifier on its unit
   (`lb/galUS`, `galUK/100mi`). Units that are the same in both systems need none (`in`, `ft`,
-  `lb`, `oz`).
+  `lb`, `oz`). The English names below take one meaning each.
 - The other qualifiers: `th` thermochemical and `IT` International Table (`Btuth`, `calIT`,
   `kcalIT`; `cal` and `kcal` without one are thermochemical, `Btu` is IT), `EC` (`thermEC`),
   `metric` and `AU` (kitchen measures: `cupmetric`, `tbspAU`), `TeX` (`ptTeX`), `E` (`hpE`,
@@ -47,6 +48,21 @@ twice, the later unit would silently win every lookup, in every category.
   avoirdupois ounce, `ozt` the troy ounce, `flozUS` and `flozUK` the fluid ounces. `t` is the
   tonne; `min` is the minute of time and `arcmin` the minute of arc; `rad` is the radian and `rd`
   the rad of absorbed dose; `mil` is a thousandth of an inch and `milNATO` the angular mil.
+- Beside the symbols stand the common English names and a few everyday abbreviations: further
+  records with the factor of the symbol they stand for, written digit for digit the same: `inch`
+  and `inches` (`in`), `foot` and `feet` (`ft`), `yard`, `mile`, `furlong` (`fur`), `meter` and
+  `metre` (`m`), `liter` and `litre` (`L`), `gram`, `kilogram`, `pound`, `pounds` and `lbs`
+  (`lb`), `ounce` (`oz`), `stone` (`st`), `second` and `sec` (`s`), `hour` and `hr` (`h`), `day`,
+  `week`, `knot` (`kn`), `kph` (`km/h`), `degree` (`deg`), `BTU` (`Btu`) and more; `mph` was there
+  already. Where such a name means more than one unit, it means what GNU units takes it for:
+  `gallon`, `gal`, `quart`, `qt`, `pint`, `cup`, `floz`, `tablespoon`, `tbsp`, `teaspoon` and
+  `tsp` are the US customary measures (`galUS`, `qtUS`, `pintUS`, `cupUS`, `flozUS`, `tbspUS`,
+  `tspUS`), `bushel` the US bushel (`buUS`), `ton` and `tons` the US short ton of 2000 lb
+  (`tonUS`; the metric ton is `tonne`, `t`, and the long ton `tonUK`), `calorie` the
+  thermochemical calorie (`cal`) and `kilocalorie` its thousand (`kcal`), `horsepower` the
+  mechanical horsepower (`hp`), `carat` the metric carat (`ct`) and `acre` the international acre
+  (`ac`). One name departs from GNU units: `year` and `years` are the Julian year of 365.25 days
+  (`yr`), the year of the light-year, where GNU units takes the tropical year.
 - Temperature scales with an offset (Celsius, Fahrenheit) are no factors, so only temperature
   differences are listed (`TemperatureDifference`: `degCdiff`, `degFdiff`, ...). For the same
   reason fuel economy as distance per volume (mpg, km/L) is left out; fuel consumption as volume

@@ -32,7 +32,8 @@ const std::string ReferenceFile = ORVANE_SOURCE_DIR "/tests/data/reference_facto
 const std::set<std::string_view> IntendedDuplicateNames = {};
 
 // Units other than a category's base unit that are exactly one base unit under another name.
-const std::set<std::string_view> BaseUnitAliases = {"g/L", "nit", "degCdiff"};
+const std::set<std::string_view> BaseUnitAliases = {"g/L",      "nit",       "degCdiff", "meter",   "metre",
+                                                    "kilogram", "kilograms", "second",   "seconds", "sec"};
 
 const UnitTable& ShippedTable() {
     static UnitTable table;
