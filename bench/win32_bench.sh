@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Figures of Orvane.exe under Wine, on a private Xvfb server: the program's size, its start to
-# the first paint beside a minimal Win32 window in the same run, and the memory of 100,000
-# transcript lines. Prints figures; asserts nothing.
+# the first paint beside a minimal Win32 window in the same run, and the time and memory of
+# transcripts of several lengths (ORVANE_BENCH_LINES, default 1000 4000; each line takes
+# tens of milliseconds under Wine). Prints figures; asserts nothing.
 # Usage: bench/win32_bench.sh [BUILD_FOLDER]   (default: build-windows, made by scripts/windows-test.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,4 +29,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 run=$build/wine-run.sh
 "$run" "$build/bench/win32/win32_startup_bench.exe" 7 "$exe" \
   "$build/bench/win32/minimal_window.exe"
-(cd "$build/win32" && "$run" "$build/bench/win32/win32_transcript_bench.exe")
+# The edit control's time a line grows with the transcript: the sizes show how.
+for lines in ${ORVANE_BENCH_LINES:-1000 4000}; do
+  (cd "$build/win32" && "$run" "$build/bench/win32/win32_transcript_bench.exe" "$lines")
+done
