@@ -8,7 +8,7 @@
 namespace orvane {
 
 // Where the help file is looked for, in this order: the working folder, the program's own
-// folder, then the installed data folder (engine/data_folders.h).
+// folder, then the installed data folder (files/data_folders.h).
 QStringList HelpSearchFolders();
 
 // The path of the first regular file called `name` in `folders`, links followed; nothing when

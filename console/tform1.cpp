@@ -31,6 +31,7 @@
 #include "editor/virtual_keys.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
+#include "files/data_folders.h"
 #include "settings/designed_look.h"
 #include "settings/form_settings.h"
 #include "settings/qt_settings_store.h"
@@ -149,7 +150,7 @@ void TForm1::ConstructorBody() {
     SetCommandLine(std::string(text::CursorMark));
     ClearTranscript();
     setWindowTitle(FromBytes(text::VersionLine()));
-    engine_.OpenUnitTable(std::string(window_text::UnitFile));
+    engine_.OpenUnitTable(DefaultUnitTable());
 }
 
 void TForm1::FormCreate() {

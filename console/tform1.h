@@ -63,7 +63,8 @@ class TForm1 : public QMainWindow, public ConsoleView {
     Q_OBJECT
 
 public:
-    // Builds the window, reads "unit.dat" from the working folder and runs FormCreate.
+    // Builds the window, reads the unit table (the working folder's "unit.dat", else the user's,
+    // else the installed one) and runs FormCreate.
     explicit TForm1(Desktop& desktop, QWidget* parent = nullptr);
     ~TForm1() override;
 

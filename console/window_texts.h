@@ -10,7 +10,6 @@ namespace orvane::window_text {
 // The application title: the taskbar entry and the title of every error box.
 inline constexpr std::string_view Title = "Orvane";
 inline constexpr std::string_view HelpFile = "Orvane.hlp";
-inline constexpr std::string_view UnitFile = "unit.dat";
 inline constexpr std::string_view SaveFilter = "Text file (*txt)";
 
 // The version dialog.

@@ -110,13 +110,17 @@ fs::path InstalledDataFolder() {
     return (program.parent_path() / ORVANE_DATA_FROM_BIN).lexically_normal();
 }
 
-std::string DefaultUnitTable() {
+std::string FindUnitTable(const std::vector<fs::path>& folders) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(TableName, error))) return TableName;
-    for (const fs::path& folder : {UserDataFolder(), InstalledDataFolder()}) {
+    for (const fs::path& folder : folders) {
         if (!folder.empty() && IsReadableFile(folder / TableName)) return (folder / TableName).string();
     }
     return TableName;
+}
+
+std::string DefaultUnitTable() {
+    return FindUnitTable({UserDataFolder(), InstalledDataFolder()});
 }
 
 // Folders made here hold the user's tables, transcripts and history, so only the user may enter

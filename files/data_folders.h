@@ -8,10 +8,12 @@
 //     in, so that an installed tree works wherever it was put (a DESTDIR install included); on
 //     Windows the program's own folder, where its ZIP puts the table.
 //
-// The window runs in the user's folder when asked; orvane-cli falls back on the tables there.
+// Both programs read the first unit table of the working folder, the user's folder and the
+// installed one (DefaultUnitTable); the window also works in the user's folder when asked.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -22,10 +24,14 @@ std::filesystem::path UserDataFolder();
 // tell where it lies. The folder need not exist (a program run from its build folder).
 std::filesystem::path InstalledDataFolder();
 
-// The unit table to read when none is named: "unit.dat" of the working folder if anything of
-// that name is there (readable or not, it is the user's choice); otherwise the first readable
-// regular file of the user's table and the installed one; otherwise "unit.dat" again, so that
+// The unit table to read: "unit.dat" of the working folder if anything of that name is there
+// (readable or not, it is the user's choice); otherwise the first readable regular unit.dat in
+// `folders`, in their order (empty paths are passed over); otherwise "unit.dat" again, so that
 // the loader reports it as missing.
+std::string FindUnitTable(const std::vector<std::filesystem::path>& folders);
+
+// The unit table to read when none is named, in the one order both programs look: the working
+// folder, the user's Orvane folder, the installed data folder.
 std::string DefaultUnitTable();
 
 // Creates `folder` and any missing parents, each private to the user. Throws

@@ -155,5 +155,80 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FolderCase>& row) { return std::string(row.param.name); });
 #endif
 
+// What a folder holds under the name unit.dat; NoFolder: the folder is unknown (an empty path).
+enum class Held { Nothing, Table, Folder, NoFolder };
+
+struct LookupCase {
+    const char* name;
+    Held working, user, installed;
+    const char* expected;  // "unit.dat" (of the working folder), "user" or "installed"
+};
+
+// The table is looked for in the working folder, then the user's folder, then the installed one.
+class FindUnitTableTest : public testing::TestWithParam<LookupCase> {
+protected:
+    void SetUp() override {
+        for (const fs::path& folder : {working_, user_, installed_}) fs::create_directories(folder);
+        fs::current_path(working_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(root_);
+    }
+    fs::path Put(const fs::path& folder, Held held) {
+        if (held == Held::NoFolder) return {};
+        if (held == Held::Table) WriteFile(folder / "unit.dat", "Length m 1\n");
+        if (held == Held::Folder) fs::create_directory(folder / "unit.dat");
+        return folder;
+    }
+
+    const fs::path previous_ = fs::current_path();
+    const fs::path root_ = testing_support::UniqueTempPath("orvane-lookup");
+    const fs::path working_ = root_ / "working", user_ = root_ / "user", installed_ = root_ / "installed";
+};
+
+TEST_P(FindUnitTableTest, TakesTheFirstTableInTheOrder) {
+    const LookupCase& c = GetParam();
+    Put(working_, c.working);
+    const fs::path user = Put(user_, c.user);
+    const fs::path installed = Put(installed_, c.installed);
+    const std::string expected = std::string(c.expected) == "user"        ? (user_ / "unit.dat").string()
+                                 : std::string(c.expected) == "installed" ? (installed_ / "unit.dat").string()
+                                                                          : "unit.dat";
+    EXPECT_EQ(FindUnitTable({user, installed}), expected);
+}
+
+using H = Held;
+INSTANTIATE_TEST_SUITE_P(
+    Places, FindUnitTableTest,
+    testing::Values(LookupCase{"OnlyInstalled", H::Nothing, H::Nothing, H::Table, "installed"},
+                    LookupCase{"OnlyTheUsers", H::Nothing, H::Table, H::Nothing, "user"},
+                    LookupCase{"UsersBeforeInstalled", H::Nothing, H::Table, H::Table, "user"},
+                    LookupCase{"WorkingBeforeAll", H::Table, H::Table, H::Table, "unit.dat"},
+                    LookupCase{"UnreadableWorkingStillWins", H::Folder, H::Table, H::Table, "unit.dat"},
+                    LookupCase{"UnreadableUsersPassedOver", H::Nothing, H::Folder, H::Table, "installed"},
+                    LookupCase{"NoHomeFolder", H::Nothing, H::NoFolder, H::Table, "installed"},
+                    LookupCase{"UnreadableInstalled", H::Nothing, H::Nothing, H::Folder, "unit.dat"},
+                    LookupCase{"NoneAnywhere", H::Nothing, H::Nothing, H::Nothing, "unit.dat"}),
+    [](const testing::TestParamInfo<LookupCase>& row) { return std::string(row.param.name); });
+
+#ifndef _WIN32
+// The programs' own lookup finds the user's table by the environment, as UserDataFolder says.
+TEST_F(FindUnitTableTest, DefaultUnitTableFindsTheUsersTable) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+    const fs::path data = root_ / "data";
+    fs::create_directories(data / "orvane");
+    WriteFile(data / "orvane" / "unit.dat", "Length m 1\n");
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const std::string found = DefaultUnitTable();
+    if (previous)
+        setenv("XDG_DATA_HOME", previous->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(found, (data / "orvane" / "unit.dat").string());
+}
+#endif
+
 }  // namespace
 }  // namespace orvane

@@ -47,6 +47,7 @@ private slots:
 
     void startsWithTheBanner();
     void startsWithoutUnitFile();
+    void startsWithTheUsersTable();
     void reportsSkippedRecordsBeforeTheBanner();
     void typing_data();
     void typing();
@@ -129,6 +130,22 @@ void FormTest::startsWithoutUnitFile() {
     QCOMPARE(CommandLine(), "exit_");
     QVERIFY(!form_->engine().UnitFileLoaded());
     QVERIFY(!form_->engine().HoldMode());
+}
+
+// With no unit.dat in the working folder the window reads the user's table, as orvane-cli does.
+void FormTest::startsWithTheUsersTable() {
+    const QString userFolder = qEnvironmentVariable("XDG_DATA_HOME") + "/orvane";
+    QVERIFY(QDir().mkpath(userFolder));
+    QFile table(userFolder + "/unit.dat");
+    QVERIFY(table.open(QIODevice::WriteOnly) && table.write("Length m 1\nLength step 0.5\n") > 0);
+    table.close();
+    Start(std::nullopt);
+    QVERIFY(table.remove());
+    QCOMPARE(Transcript(), Banner);
+    QCOMPARE(CommandLine(), "_");
+    Run("4 step m");
+    QCOMPARE(Transcript().back(), "");
+    QCOMPARE(Transcript()[Transcript().size() - 2], "4.0000 step = 2.0000 m");
 }
 
 void FormTest::reportsSkippedRecordsBeforeTheBanner() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What every window test program shares: the offscreen platform, settings kept in a temporary
-// folder that the program throws away, a Desktop that records instead of showing, and a
-// working folder with or without "unit.dat".
+// What every window test program shares: the offscreen platform, settings and the user's data
+// folder kept in temporary folders that the program throws away, a Desktop that records instead
+// of showing, and a working folder with or without "unit.dat".
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +26,9 @@ inline void PrepareWindowTestEnvironment() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QTemporaryDir configFolder;
     qputenv("XDG_CONFIG_HOME", configFolder.path().toLocal8Bit());
+    // No unit table of the user's: a window started without unit.dat finds none.
+    static QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", dataFolder.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
 }
 
