@@ -19,7 +19,8 @@ CommandDisplay::CommandDisplay(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-void CommandDisplay::setText(const QString& text) {
+void CommandDisplay::setText(const QString& text, const QString& spokenText) {
+    spokenText_ = spokenText;
     if (text == text_) return;
     text_ = text;
     update();

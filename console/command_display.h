@@ -14,7 +14,7 @@ class TranscriptView;
 // centred on an opaque background, cut at the right edge when it is longer than the control. It
 // holds the keyboard focus for the main window (its focus proxy), so that screen readers find
 // the command line where the keys go; it handles no key itself, so every key passes on to the
-// main window, which edits the line.
+// main window, whose CommandLine edits the line; the window then sets what is shown here.
 class CommandDisplay : public QWidget {
     Q_OBJECT
 
@@ -22,7 +22,10 @@ public:
     explicit CommandDisplay(QWidget* parent = nullptr);
 
     const QString& text() const { return text_; }
-    void setText(const QString& text);
+    // What screen readers read of the line: the text without its blinking mark.
+    const QString& spokenText() const { return spokenText_; }
+    // The window sets both from the command line it holds.
+    void setText(const QString& text, const QString& spokenText);
 
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
@@ -49,6 +52,7 @@ private:
     qreal XOf(int index) const;
 
     QString text_;
+    QString spokenText_;
     QPointer<TranscriptView> transcript_;
     QColor textColor_ = Qt::white;
     QColor backgroundColor_ = Qt::black;

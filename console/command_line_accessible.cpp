@@ -4,7 +4,6 @@
 
 #include "console/command_display.h"
 #include "console/line_text_boundaries.h"
-#include "console/text_bytes.h"
 #include "console/transcript_view.h"
 #include "editor/line_editing.h"
 
@@ -18,10 +17,6 @@ int Length(const QString& text) {
 }
 
 }  // namespace
-
-QString SpokenCommandLine(const QString& displayed) {
-    return FromBytes(WithoutMark(ToBytes(displayed)));
-}
 
 CommandLineAccessible::CommandLineAccessible(CommandDisplay* display)
     : TextWidgetAccessible(display, QAccessible::Terminal) {}
@@ -44,7 +39,7 @@ CommandDisplay& CommandLineAccessible::display() const {
 }
 
 QString CommandLineAccessible::line() const {
-    return SpokenCommandLine(display().text());
+    return display().spokenText();
 }
 
 QAccessibleTextInterface* CommandLineAccessible::transcript() const {

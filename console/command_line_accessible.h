@@ -35,7 +35,4 @@ private:
     int transcriptLength() const;
 };
 
-// The command line as read: the displayed text without its cursor mark.
-QString SpokenCommandLine(const QString& displayed);
-
 }  // namespace orvane

@@ -7,7 +7,6 @@
 
 #include "console/accessible_events.h"
 #include "console/command_display.h"
-#include "console/command_line_accessible.h"
 #include "console/transcript_view.h"
 
 namespace orvane {
@@ -68,7 +67,7 @@ void ConsoleAnnouncer::BeforeClear() {
 
 ConsoleAnnouncer::Told ConsoleAnnouncer::Now() const {
     QAccessibleTextInterface* transcript = TextOf(&transcript_);
-    return {transcript ? transcript->characterCount() : 0, SpokenCommandLine(commandLine_.text())};
+    return {transcript ? transcript->characterCount() : 0, commandLine_.spokenText()};
 }
 
 QString ConsoleAnnouncer::TranscriptText(int start, int end) const {

@@ -27,8 +27,6 @@
 #include "console/tversion.h"
 #include "console/window_bounds.h"
 #include "console/window_texts.h"
-#include "editor/line_editing.h"
-#include "editor/virtual_keys.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
 #include "files/data_folders.h"
@@ -95,7 +93,6 @@ void TForm1::CreateWidgets() {
 
     Label1 = new CommandDisplay;
     Label1->setFont(DesignedFont());
-    Label1->setText(QStringLiteral("_"));
     setFocusProxy(Label1);
     Panel1 = CreatePanel(Label1);
     Panel1->setFixedHeight(Panel1Height);
@@ -107,6 +104,9 @@ void TForm1::CreateWidgets() {
     Panel2 = CreatePanel(output);
     Label1->setTranscript(output);
     announcer_ = std::make_unique<ConsoleAnnouncer>(*Label1, *output);
+    // Told before the display changes, readers compare the line as drawn with the line after.
+    commandLine_.SetChangeListener([this](const std::string&) { announcer_->BeforeChange(); });
+    ShowCommandLine();
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -196,33 +196,25 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 }
 
 void TForm1::FormKeyDown(int key) {
-    std::string line = GetCommandLine();
-    switch (key) {
-        case vk::Shift:
-            ShiftDown = true;
-            return;
-        case vk::Up:
-        case vk::Down: {
-            std::string recalled = key == vk::Up ? History.Older() : History.Newer();
-            if (!recalled.empty()) SetCommandLine(recalled);
-            return;
-        }
-        case vk::Enter:
-            History.Add(line);
-            engine_.ExecuteCommand(line);
-            return;
-        default:
-            if (std::optional<std::string> edited = EditedLine(line, key, ShiftDown)) SetCommandLine(*edited);
+    KeyOutcome outcome = commandLine_.KeyDown(key);
+    switch (outcome.kind) {
+        case KeyOutcome::Kind::Edited:
+            ShowCommandLine();
+            break;
+        case KeyOutcome::Kind::Execute:
+            engine_.ExecuteCommand(outcome.line);
+            break;
+        case KeyOutcome::Kind::Nothing:
+            break;
     }
 }
 
 void TForm1::FormKeyUp(int key) {
-    if (key == vk::Shift) ShiftDown = false;
+    commandLine_.KeyUp(key);
 }
 
 void TForm1::Timer1Timer() {
-    SetCommandLine(BlinkedLine(GetCommandLine(), CursorPhase));
-    CursorPhase = !CursorPhase;
+    if (commandLine_.BlinkTick()) ShowCommandLine();
 }
 
 void TForm1::outputMouseDown() {
@@ -272,13 +264,13 @@ void TForm1::ClearTranscript() {
     output->clear();
 }
 
-std::string TForm1::GetCommandLine() const {
-    return ToBytes(Label1->text());
+void TForm1::SetCommandLine(const std::string& text) {
+    commandLine_.SetText(text);
+    ShowCommandLine();
 }
 
-void TForm1::SetCommandLine(const std::string& text) {
-    announcer_->BeforeChange();
-    Label1->setText(FromBytes(text));
+void TForm1::ShowCommandLine() {
+    Label1->setText(FromBytes(commandLine_.text()), FromBytes(commandLine_.textWithoutMark()));
 }
 
 void TForm1::ShowUnitPair(const UnitPair& pair, bool held) {

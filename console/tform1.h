@@ -7,10 +7,12 @@
 // (TranscriptView over a TranscriptModel of byte lines, output) and the status bar (StatusBar,
 // StatusBar1), which shows the unit pair and the last command line. Keys take one road: the
 // command display holds the keyboard focus for the window and passes every key on to it; a Qt key
-// event becomes a Windows virtual-key code in the key layer (key_mapping.h), the pure rules of
-// line_editing.h turn it into the new command line, and Enter records the line in the history
-// and hands it to Engine::ExecuteCommand. The window itself knows nothing of parsing or
-// arithmetic, and the engine reads nothing back from the window.
+// event becomes a Windows virtual-key code in the key layer (key_mapping.h) and goes to the
+// CommandLine model (editor/command_line.h), which holds the line, the blink's phase, Shift and
+// the history. The model answers with what happened: the window draws an edited line, and hands
+// the line of an Enter to Engine::ExecuteCommand. The blink timer's ticks go the same way. The
+// window keeps no copy of the line, knows nothing of parsing or arithmetic, and the engine reads
+// nothing back from the window.
 //
 // Start: the constructor builds the widgets, loads "unit.dat" and runs FormCreate (restore the
 // settings, print the banner). End: closing the window ("exit", the close box) runs FormDestroy
@@ -40,7 +42,7 @@
 
 #include "console/dialog_font.h"
 #include "console/key_mapping.h"
-#include "editor/command_history.h"
+#include "editor/command_line.h"
 #include "engine/console_view.h"
 #include "engine/engine.h"
 #include "settings/settings_target.h"
@@ -102,7 +104,7 @@ public:
     void OpenHelp() override;
 
     // The command line exactly as displayed, cursor mark included.
-    std::string GetCommandLine() const;
+    const std::string& GetCommandLine() const { return commandLine_.text(); }
 
     const Engine& engine() const { return engine_; }
     CommandDisplay* commandDisplay() const { return Label1; }
@@ -121,9 +123,9 @@ public:
     void setHelpFolders(const QStringList& folders) { helpFolders_ = folders; }
 
     // Editor state, for tests.
-    bool shiftDown() const { return ShiftDown; }
-    bool cursorPhase() const { return CursorPhase; }
-    const C_DoubleLinkList& history() const { return History; }
+    bool shiftDown() const { return commandLine_.shiftDown(); }
+    bool cursorPhase() const { return commandLine_.cursorPhase(); }
+    const C_DoubleLinkList& history() const { return commandLine_.history(); }
     QTimer* blinkTimer() const { return Timer1; }
     void setKeySource(KeySource source) { keySource_ = source; }
 
@@ -140,6 +142,8 @@ private:
     void CreateTimer();
     void CreateMenus();
     void ConstructorBody();
+    // Draws the command line as the model holds it.
+    void ShowCommandLine();
     void RestoreSettings();
     void SaveSettings();
     // Runs a handler; an exception that leaves it is shown in the error box.
@@ -152,9 +156,7 @@ private:
 
     Desktop& desktop_;
     Engine engine_;
-    C_DoubleLinkList History;
-    bool ShiftDown = false;
-    bool CursorPhase = true;
+    CommandLine commandLine_;  // the line, the blink's phase, Shift and the History
     bool formDestroyed_ = false;
     KeySource keySource_;
     std::unique_ptr<FormSettingsTarget> settingsTarget_;

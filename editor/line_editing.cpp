@@ -5,10 +5,8 @@
 namespace orvane {
 namespace {
 
-constexpr char Mark = '_';
-
 bool EndsWithMark(const std::string& line) {
-    return !line.empty() && line.back() == Mark;
+    return !line.empty() && line.back() == CursorMark;
 }
 
 bool IsBetween(int key, int first, int last) {
@@ -49,7 +47,7 @@ std::optional<std::string> EditedLine(const std::string& line, int key, bool shi
 
 std::string BlinkedLine(std::string line, bool cursorPhase) {
     if (cursorPhase) return WithoutMark(std::move(line));
-    if (!EndsWithMark(line)) line += Mark;
+    if (!EndsWithMark(line)) line += CursorMark;
     return line;
 }
 

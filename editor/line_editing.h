@@ -1,13 +1,17 @@
 #pragma once
 
 // The command line editor's rules as pure functions over the text of the line: what a key
-// appends, what Backspace removes, what a blink tick does to the cursor mark. The window reads
-// the line, applies one of these and writes the result back; it keeps no buffer of its own.
+// appends, what Backspace removes, what a blink tick does to the cursor mark. CommandLine
+// (command_line.h) applies them to the line it holds.
 
 #include <optional>
 #include <string>
 
 namespace orvane {
+
+// The blinking cursor mark at the end of the line. No key types it, so inside a typed line it
+// stands only as the mark.
+inline constexpr char CursorMark = '_';
 
 // The character that key code `key` appends, or nothing for a key that appends none. Only
 // letters depend on Shift; digits, the space and the punctuation codes 177 to 191 do not.

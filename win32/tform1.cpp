@@ -3,8 +3,6 @@
 #include <exception>
 
 #include "console/window_texts.h"
-#include "editor/line_editing.h"
-#include "editor/virtual_keys.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
 #include "files/data_folders.h"
@@ -133,33 +131,25 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 }
 
 void TForm1::FormKeyDown(int key) {
-    const std::string line = GetCommandLine();
-    switch (key) {
-        case vk::Shift:
-            ShiftDown = true;
-            return;
-        case vk::Up:
-        case vk::Down: {
-            std::string recalled = key == vk::Up ? History.Older() : History.Newer();
-            if (!recalled.empty()) SetCommandLine(recalled);
-            return;
-        }
-        case vk::Enter:
-            History.Add(line);
-            engine_.ExecuteCommand(line);
-            return;
-        default:
-            if (std::optional<std::string> edited = EditedLine(line, key, ShiftDown)) SetCommandLine(*edited);
+    KeyOutcome outcome = commandLine_.KeyDown(key);
+    switch (outcome.kind) {
+        case KeyOutcome::Kind::Edited:
+            ShowCommandLine();
+            break;
+        case KeyOutcome::Kind::Execute:
+            engine_.ExecuteCommand(outcome.line);
+            break;
+        case KeyOutcome::Kind::Nothing:
+            break;
     }
 }
 
 void TForm1::FormKeyUp(int key) {
-    if (key == vk::Shift) ShiftDown = false;
+    commandLine_.KeyUp(key);
 }
 
 void TForm1::Timer1Timer() {
-    SetCommandLine(BlinkedLine(GetCommandLine(), CursorPhase));
-    CursorPhase = !CursorPhase;
+    if (commandLine_.BlinkTick()) ShowCommandLine();
 }
 
 // Disabling the transcript takes the keyboard focus from it; the keys typed after the click go
@@ -179,8 +169,12 @@ void TForm1::ClearTranscript() {
 }
 
 void TForm1::SetCommandLine(const std::string& text) {
-    commandLine_ = text;
-    Label1->SetText(WideFromBytes(text));
+    commandLine_.SetText(text);
+    ShowCommandLine();
+}
+
+void TForm1::ShowCommandLine() {
+    Label1->SetText(WideFromBytes(commandLine_.text()));
 }
 
 void TForm1::ShowUnitPair(const UnitPair& pair, bool held) {

@@ -6,8 +6,9 @@
 // which the engine prints: the command display (CommandDisplay, Label1), the transcript
 // (TranscriptEdit, a read-only multi-line edit control, output) and the status bar (StatusBar,
 // StatusBar1). Keys arrive as Windows virtual-key codes with WM_KEYDOWN and WM_KEYUP and take
-// the same road as in the Linux window: the editing rules turn them into the new command line,
-// and Enter records the line in the history and hands it to Engine::ExecuteCommand.
+// the same road as in the Linux window: the CommandLine model (editor/command_line.h) holds the
+// line, the blink's phase, Shift and the history; the window draws the line it answers with, and
+// hands the line of an Enter to Engine::ExecuteCommand.
 //
 // Start: the constructor builds the window, loads the unit table and runs FormCreate (restore
 // the settings from the registry, print the banner). End: WM_CLOSE ("exit", File > Exit, the
@@ -24,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/command_history.h"
+#include "editor/command_line.h"
 #include "engine/console_view.h"
 #include "engine/engine.h"
 #include "settings/settings_target.h"
@@ -87,7 +88,7 @@ public:
     void OpenHelp() override;
 
     // The command line exactly as displayed, cursor mark included.
-    const std::string& GetCommandLine() const { return commandLine_; }
+    const std::string& GetCommandLine() const { return commandLine_.text(); }
 
     HWND hwnd() const { return hwnd_; }
     int dpi() const { return dpi_; }
@@ -103,6 +104,8 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     void ConstructorBody();
+    // Draws the command line as the model holds it.
+    void ShowCommandLine();
     void Layout();
     void PaintBevels();
     void ChangeDpi(int dpi, const RECT& suggested);
@@ -116,11 +119,8 @@ private:
     HWND hwnd_ = nullptr;
     int dpi_;
     Engine engine_;
-    C_DoubleLinkList History;
-    bool ShiftDown = false;
-    bool CursorPhase = true;
     bool formDestroyed_ = false;
-    std::string commandLine_;
+    CommandLine commandLine_;    // the line, the blink's phase, Shift and the History
     std::wstring saveFileName_;  // the save dialog's file name, kept from one save to the next
     DialogFont FontDialog1;      // the font dialog's own font
     std::int32_t ColorDialog1;   // the colour dialog's own colour

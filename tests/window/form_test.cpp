@@ -55,8 +55,7 @@ private slots:
     void typingThroughTheFocus();
     void x11KeysComeFromThePhysicalKey();
     void repeatedShiftReleaseKeepsShift();
-    void blinks_data();
-    void blinks();
+    void blinkTimerDrawsTheModelsLine();
     void enterRecordsAndExecutes();
     void upAndDownRecallLines();
     void exitEndsAfterTheClosingStep();
@@ -247,25 +246,18 @@ void FormTest::repeatedShiftReleaseKeepsShift() {
     QVERIFY(!form_->shiftDown());
 }
 
-// Lines after successive ticks; the first tick hides, the next shows, and so on.
-void FormTest::blinks_data() {
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QStringList>("afterTicks");
-    QTest::newRow("mark alone") << "_" << QStringList{"", "_", "", "_"};
-    QTest::newRow("typed line") << "10 km" << QStringList{"10 km", "10 km_", "10 km", "10 km_"};
-    QTest::newRow("empty line") << "" << QStringList{"", "_", "", "_"};
-    QTest::newRow("exit line") << "exit_" << QStringList{"exit", "exit_", "exit"};
-}
-
-void FormTest::blinks() {
-    QFETCH(QString, start);
-    QFETCH(QStringList, afterTicks);
+// The blink's rules are the editor's (tests/editor); the window passes the timer's ticks on and
+// draws the line the editor then holds.
+void FormTest::blinkTimerDrawsTheModelsLine() {
     Start();
-    form_->SetCommandLine(start.toStdString());
-    for (const QString& expected : afterTicks) {
+    form_->SetCommandLine("exit_");
+    for (const char* expected : {"exit", "exit_", "exit"}) {
         form_->Timer1Timer();
-        QCOMPARE(QString::fromStdString(CommandLine()), expected);
+        QCOMPARE(CommandLine(), expected);
+        QCOMPARE(form_->commandDisplay()->text(), expected);
+        QCOMPARE(form_->commandDisplay()->spokenText(), "exit");
     }
+    QVERIFY(!form_->cursorPhase());
 }
 
 void FormTest::enterRecordsAndExecutes() {
@@ -286,24 +278,20 @@ void FormTest::enterRecordsAndExecutes() {
     QCOMPARE(Transcript()[Transcript().size() - 2], "Length, Mass");
 }
 
+// The stepping through the history is the editor's (tests/editor); here the arrow keys reach it
+// and the recalled line is drawn.
 void FormTest::upAndDownRecallLines() {
     Start();
     QTest::keyClick(form_.get(), Qt::Key_Up);
     QCOMPARE(CommandLine(), "_");  // nothing to recall
     Run("unit");
     Run("10 km");
-    form_->SetCommandLine("");
-    QTest::keyClick(form_.get(), Qt::Key_Return);  // an empty entry, never shown
-    // Older returns and then steps back, Newer steps and then returns: an empty entry is
-    // stepped over without being shown.
     const std::pair<Qt::Key, const char*> steps[] = {
-        {Qt::Key_Up, "_"},       {Qt::Key_Up, "10 km"},   {Qt::Key_Up, "unit"},    {Qt::Key_Up, "unit"},
-        {Qt::Key_Down, "10 km"}, {Qt::Key_Down, "10 km"}, {Qt::Key_Down, "10 km"}, {Qt::Key_Up, "10 km"},
-        {Qt::Key_Up, "10 km"},   {Qt::Key_Up, "unit"},
-    };
+        {Qt::Key_Up, "10 km"}, {Qt::Key_Up, "unit"}, {Qt::Key_Down, "10 km"}, {Qt::Key_Down, "10 km"}};
     for (const auto& [key, line] : steps) {
         QTest::keyClick(form_.get(), key);
         QCOMPARE(CommandLine(), line);
+        QCOMPARE(form_->commandDisplay()->text(), line);
     }
 }
 
