@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <chrono>
 #include <utility>
 
 #include "console/accessible_events.h"
@@ -11,6 +12,9 @@
 
 namespace orvane {
 namespace {
+
+// Long enough for the platform's events of one activation to be out, short enough to go unheard.
+constexpr std::chrono::milliseconds FocusSettleTime{100};
 
 int Length(const QString& text) {
     return static_cast<int>(text.size());
@@ -37,6 +41,9 @@ void AnnounceRemoved(QObject* object, int position, const QString& text) {
 
 ConsoleAnnouncer::ConsoleAnnouncer(CommandDisplay& commandLine, TranscriptView& transcript)
     : commandLine_(commandLine), transcript_(transcript) {
+    focusSettled_.setSingleShot(true);
+    focusSettled_.setInterval(FocusSettleTime);
+    connect(&focusSettled_, &QTimer::timeout, this, &ConsoleAnnouncer::AnnounceFocus);
     qApp->installEventFilter(this);
 }
 
@@ -132,9 +139,12 @@ bool ConsoleAnnouncer::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// After the events of the change that called for it, which the platform tells first.
+// After the events of the change that called for it, which the platform tells first: as a popup
+// closes on a slow machine, the window's activation may be told again after the focus has
+// come back, and a reader would then take the window for the focus. Each activation or hidden
+// popup starts the wait again, so the focus is told after the last of them.
 void ConsoleAnnouncer::AnnounceFocusLater() {
-    QMetaObject::invokeMethod(this, &ConsoleAnnouncer::AnnounceFocus, Qt::QueuedConnection);
+    focusSettled_.start();
 }
 
 void ConsoleAnnouncer::AnnounceFocus() {

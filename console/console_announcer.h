@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace orvane {
 
@@ -19,7 +20,8 @@ class TranscriptView;
 //     told at all;
 //   - the command line is said to have the focus whenever it has the keys again: when a menu
 //     closes (the focus never left it, as far as the window can tell) and when the window is
-//     activated (after the platform has told readers of the window itself).
+//     activated (once the platform has told readers of the window itself, which it may do
+//     more than once as a popup closes).
 // Nothing is gathered or told while no one listens; the first change heard of after that starts
 // afresh from what the console then shows.
 class ConsoleAnnouncer : public QObject {
@@ -57,6 +59,7 @@ private:
     bool scheduled_ = false;
     bool cleared_ = false;
     QString clearedText_;  // the transcript as told before a clear
+    QTimer focusSettled_;  // runs from the last change of window or popup to the focus's announcement
 };
 
 }  // namespace orvane

@@ -469,19 +469,20 @@ void AccessibilityTest::commandLineHasTheFocusAgainAfterAMenu() {
     Show();
     QCOMPARE(QApplication::focusWidget(), commandLine());
     QVERIFY(QAccessible::queryAccessibleInterface(commandLine())->state().focused);
-    QCOMPARE(LastFocus(), commandLine());  // said again once the window is active
+    QTRY_COMPARE(LastFocus(), commandLine());  // said again once the window is active
+    QTest::qWait(300);  // past the announcer's wait for the window's events to settle
     recorded.clear();
 
     QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
     QWidget* menu = QApplication::activePopupWidget();
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_Down);
-    Settle();
+    QTest::qWait(300);
     QCOMPARE(LastFocus(), nullptr);  // nothing said while the menu is open
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    Settle();
-    QCOMPARE(LastFocus(), commandLine());
+    QTRY_COMPARE(LastFocus(), commandLine());
+    QTest::qWait(300);
     QCOMPARE(CountEvents(commandLine(), QAccessible::Focus), 1);
     Type("k");
     QVERIFY(form_->GetCommandLine() == "k");
