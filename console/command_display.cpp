@@ -1,5 +1,9 @@
 #include "console/command_display.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <algorithm>
 #include <utility>
@@ -74,6 +78,15 @@ void CommandDisplay::paintEvent(QPaintEvent*) {
     painter.setPen(textColor_);
     painter.drawText(rect().adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      text_);
+}
+
+void CommandDisplay::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* paste = menu->addAction(tr("&Paste"));
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    connect(paste, &QAction::triggered, this, &CommandDisplay::pasteChosen);
+    menu->popup(event->globalPos());
 }
 
 }  // namespace orvane

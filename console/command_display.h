@@ -45,8 +45,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {0, 0}; }
 
+signals:
+    // "Paste" was chosen in the display's context menu; the window pastes into its line.
+    void pasteChosen();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A menu with "Paste", enabled while the clipboard holds text.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     qreal XOf(int index) const;

@@ -1,5 +1,6 @@
 #include "console/tform1.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -27,6 +28,7 @@
 #include "console/tversion.h"
 #include "console/window_bounds.h"
 #include "console/window_texts.h"
+#include "editor/line_editing.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
 #include "files/data_folders.h"
@@ -94,6 +96,7 @@ void TForm1::CreateWidgets() {
     Label1 = new CommandDisplay;
     Label1->setFont(DesignedFont());
     setFocusProxy(Label1);
+    connect(Label1, &CommandDisplay::pasteChosen, this, [this] { Guarded([this] { PasteClick(); }); });
     Panel1 = CreatePanel(Label1);
     Panel1->setFixedHeight(Panel1Height);
 
@@ -209,6 +212,10 @@ void TForm1::FormKeyDown(int key) {
     }
 }
 
+void TForm1::PasteClick() {
+    if (commandLine_.Paste(ToBytes(QGuiApplication::clipboard()->text()))) ShowCommandLine();
+}
+
 void TForm1::FormKeyUp(int key) {
     commandLine_.KeyUp(key);
 }
@@ -233,6 +240,10 @@ int TForm1::VirtualKeyOf(const QKeyEvent& event) const {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     event->accept();
     int key = VirtualKeyOf(*event);
+    Qt::KeyboardModifiers held = event->modifiers();
+    if (IsPasteKey(key, held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+                   held.testFlag(Qt::AltModifier)))
+        return Guarded([this] { PasteClick(); });
     Guarded([this, key] { FormKeyDown(key); });
 }
 

@@ -76,6 +76,8 @@ public:
     void FormDestroy();
     void FormKeyDown(int key);
     void FormKeyUp(int key);
+    // Ctrl+V, Shift+Insert and the command display's Paste: the clipboard's first line, typed.
+    void PasteClick();
     void Timer1Timer();
     void outputMouseDown();
     // The menu handlers. File > Save and Help > Help; the "save" and "help" commands come the

@@ -51,6 +51,11 @@ void CommandLine::SetText(std::string text) {
     Write(std::move(text));
 }
 
+bool CommandLine::Paste(std::string_view text) {
+    std::string typed = PastedText(text);
+    return !typed.empty() && Write(WithoutMark(text_) + typed);
+}
+
 std::string CommandLine::textWithoutMark() const {
     return WithoutMark(text_);
 }

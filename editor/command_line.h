@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "editor/command_history.h"
 
@@ -50,6 +51,9 @@ public:
     bool BlinkTick();
     // Replaces the whole line, as the engine does when a command ends.
     void SetText(std::string text);
+    // Types what `text` gives (PastedText: its first line, typeable characters only) at the end
+    // of the line, as the keys would. True when the line changed and so needs drawing again.
+    bool Paste(std::string_view text);
 
     void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
 

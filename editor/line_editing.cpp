@@ -1,5 +1,7 @@
 #include "editor/line_editing.h"
 
+#include <array>
+
 #include "editor/virtual_keys.h"
 
 namespace orvane {
@@ -11,6 +13,19 @@ bool EndsWithMark(const std::string& line) {
 
 bool IsBetween(int key, int first, int last) {
     return key >= first && key <= last;
+}
+
+// The characters that some key types, with Shift or without.
+bool IsTypeable(char c) {
+    static const std::array<bool, 256> typeable = [] {
+        std::array<bool, 256> table{};
+        for (int key = 0; key < 256; ++key)
+            for (bool shift : {false, true})
+                if (std::optional<char> typed = CharacterForKey(key, shift))
+                    table[static_cast<unsigned char>(*typed)] = true;
+        return table;
+    }();
+    return typeable[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -49,6 +64,19 @@ std::string BlinkedLine(std::string line, bool cursorPhase) {
     if (cursorPhase) return WithoutMark(std::move(line));
     if (!EndsWithMark(line)) line += CursorMark;
     return line;
+}
+
+bool IsPasteKey(int key, bool control, bool shift, bool alt) {
+    if (alt) return false;
+    constexpr int V = 'V';  // a letter's key code is its capital
+    return (key == V && control && !shift) || (key == vk::Insert && shift && !control);
+}
+
+std::string PastedText(std::string_view text) {
+    std::string typed;
+    for (char c : text.substr(0, text.find_first_of("\r\n")))
+        if (IsTypeable(c)) typed += c;
+    return typed;
 }
 
 }  // namespace orvane

@@ -1,11 +1,13 @@
 #pragma once
 
 // The command line editor's rules as pure functions over the text of the line: what a key
-// appends, what Backspace removes, what a blink tick does to the cursor mark. CommandLine
+// appends, what Backspace removes, what a blink tick does to the cursor mark, what a paste
+// types. CommandLine
 // (command_line.h) applies them to the line it holds.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -31,5 +33,13 @@ std::optional<std::string> EditedLine(const std::string& line, int key, bool shi
 // The line after a blink tick: a hiding tick (phase true) removes the mark, a showing tick adds
 // it. The tick looks at nothing but the line and the phase.
 std::string BlinkedLine(std::string line, bool cursorPhase);
+
+// Whether a key pressed with these modifiers pastes: Ctrl+V and Shift+Insert, with no other
+// modifier. Every other combination is a key like any other.
+bool IsPasteKey(int key, bool control, bool shift, bool alt);
+
+// What a paste of `text` types: its first line (up to the first carriage return or line feed),
+// keeping only the characters some key types (CharacterForKey).
+std::string PastedText(std::string_view text);
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/line_editing.h"
 #include "editor/virtual_keys.h"
 #include "tests/support/case_name.h"
 
@@ -220,6 +221,74 @@ TEST(CommandLineTest, TextWithoutMarkDropsOneTrailingMark) {
         EXPECT_EQ(line.textWithoutMark(), read) << shown;
     }
 }
+
+// A paste types the clipboard's first line at the end of the line, in place of the mark, with
+// only the characters some key types: letters, digits, the space and "!" to "/".
+struct PasteCase {
+    const char* name;
+    std::string start;
+    std::string clipboard;
+    std::string after;
+};
+
+class PasteTest : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteTest, TypesTheFirstLineThatKeysCanType) {
+    const PasteCase& c = GetParam();
+    CommandLine line;
+    line.SetText(c.start);
+    int heard = 0;
+    line.SetChangeListener([&](const std::string&) { ++heard; });
+    EXPECT_EQ(line.Paste(c.clipboard), c.after != c.start);
+    EXPECT_EQ(line.text(), c.after);
+    EXPECT_EQ(heard, c.after != c.start ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboards, PasteTest,
+    testing::Values(PasteCase{"OnTheMark", "_", "10 km to m", "10 km to m"},
+                    PasteCase{"AfterTypedText", "10 km_", " to m", "10 km to m"},
+                    PasteCase{"WhileTheMarkIsHidden", "10 km", " m", "10 km m"},
+                    PasteCase{"OnAnEmptyLine", "", "5 ft in", "5 ft in"},
+                    PasteCase{"FirstLineOnly", "_", "1 kg lb\n2 g kg", "1 kg lb"},
+                    PasteCase{"CarriageReturnEndsTheLine", "_", "1 kg lb\r\n2 g kg", "1 kg lb"},
+                    PasteCase{"LettersOfBothCasesAndDigits", "_", "Length KM 0123456789", "Length KM 0123456789"},
+                    PasteCase{"PunctuationKeysCanType", "_", "!\"#$%&'()*+,-./", "!\"#$%&'()*+,-./"},
+                    PasteCase{"EqualsSignDropped", "_", "10.0000 km = 10000.0000 m", "10.0000 km  10000.0000 m"},
+                    PasteCase{"TabsMarksAndColonsDropped", "_", "\t3 ft_in:", "3 ftin"},
+                    PasteCase{"NonAsciiDropped", "_", "2 \xC2\xB5m m", "2 m m"},
+                    PasteCase{"NothingTypeable", "12_", "\xC3\xBC\t:", "12_"},
+                    PasteCase{"EmptyClipboard", "12_", "", "12_"},
+                    PasteCase{"EmptyFirstLine", "12_", "\n10 km m", "12_"}),
+    testing_support::CaseName());
+
+// The keys that paste; every other combination is a key like any other.
+struct PasteKeyCase {
+    const char* name;
+    int key;
+    bool control, shift, alt;
+    bool pastes;
+};
+
+class PasteKeyTest : public testing::TestWithParam<PasteKeyCase> {};
+
+TEST_P(PasteKeyTest, OnlyControlVAndShiftInsert) {
+    const PasteKeyCase& c = GetParam();
+    EXPECT_EQ(IsPasteKey(c.key, c.control, c.shift, c.alt), c.pastes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PasteKeyTest,
+                         testing::Values(PasteKeyCase{"ControlV", 'V', true, false, false, true},
+                                         PasteKeyCase{"ShiftInsert", vk::Insert, false, true, false, true},
+                                         PasteKeyCase{"VAlone", 'V', false, false, false, false},
+                                         PasteKeyCase{"ShiftV", 'V', false, true, false, false},
+                                         PasteKeyCase{"ControlShiftV", 'V', true, true, false, false},
+                                         PasteKeyCase{"ControlAltV", 'V', true, false, true, false},
+                                         PasteKeyCase{"ControlC", 'C', true, false, false, false},
+                                         PasteKeyCase{"InsertAlone", vk::Insert, false, false, false, false},
+                                         PasteKeyCase{"ControlInsert", vk::Insert, true, false, false, false},
+                                         PasteKeyCase{"ShiftAltInsert", vk::Insert, false, true, true, false}),
+                         testing_support::CaseName());
 
 // The listener hears of every change, after it, with the text before; never of an event that
 // changed nothing.

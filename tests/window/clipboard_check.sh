@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The transcript's context menu on the real window: opened with the right mouse button, its items
 # chosen by their access keys and with the mouse, and the clipboard read back with xclip. After
-# the menu, chosen from or closed with Escape, typing still reaches the command line.
+# the menu, chosen from or closed with Escape, typing still reaches the command line. Then the
+# other way: a clipboard set with xclip pasted into the command line with Ctrl+V, Shift+Insert
+# and the command display's own menu, its first line only and without the characters no key
+# types; each pasted line runs and its result is read back through the transcript's menu.
 # Usage: clipboard_check.sh ORVANE UNIT_DAT
 # Exit status 77 (skipped) when Xvfb, xdotool, ImageMagick or xclip is missing.
 set -euo pipefail
@@ -62,9 +65,12 @@ type_line "zz"
 
 # The transcript's first row, found in a screenshot: the second black area down the window.
 timeout 10 import -window "$window" "$work/window.png" || fail "no screenshot"
-text_top=$(pixel_runs "$work/window.png" "1x1000+250+0" | awk '$3 == "#000000" && $2 >= 20 { n++; if (n == 2) print $1 }')
+# The command display is the first black area, its line in the middle.
+black_areas=$(pixel_runs "$work/window.png" "1x1000+250+0" | awk '$3 == "#000000" && $2 >= 20')
+text_top=$(awk 'NR == 2 { print $1 }' <<<"$black_areas")
 [[ -n "$text_top" ]] || fail "no transcript in the screenshot"
 row_y=$((text_top + 8))
+line_y=$(awk 'NR == 1 { print $1 + int($2 / 2) }' <<<"$black_areas")
 
 open_menu
 choose c
@@ -91,5 +97,38 @@ type_line "5 g kg"
 open_menu
 choose l
 expect_clipboard "5.0000 g = 0.0050 kg"
+
+set_clipboard() {  # TEXT, exactly
+  printf '%s' "$1" | timeout 5 xclip -i -selection clipboard
+  expect_clipboard "$1"
+}
+run_pasted() {  # runs the pasted line with Enter and expects RESULT as the last result
+  timeout 5 xdotool key Return
+  sleep 0.2
+  open_menu
+  choose l
+  expect_clipboard "$1"
+}
+set_clipboard "$(printf '2 ft to in\n10 km m')"
+timeout 5 xdotool key ctrl+v
+run_pasted "2.0000 ft = 24.0000 in"
+
+set_clipboard "$(printf '\t1 kg lb:')"
+timeout 5 xdotool key shift+Insert
+run_pasted "1.0000 kg = 2.2046 lb"
+
+# The command display's menu: a right click on the line, then Paste by its access key.
+set_clipboard "3 ft in"
+timeout 5 xdotool mousemove --window "$window" 100 "$line_y" click 3
+wait_for 5 "no menu appeared on the command line" menu_shown
+choose p
+run_pasted "3.0000 ft = 36.0000 in"
+
+# V without Ctrl still types, and the keys reach the command line after the menu.
+type_line "1 v"
+open_menu
+choose a
+clipboard_has_line() { timeout 5 xclip -o -selection clipboard 2>/dev/null | grep -qxF -- "$1"; }
+wait_for 5 "V typed no v: $(xclip -o -selection clipboard 2>&1 | tail -n 3)" clipboard_has_line "unit1 [v] is unknown."
 exit_orvane
 echo "clipboard check passed"
