@@ -59,10 +59,18 @@ void Execute(benchmark::State& state, const std::string& line) {
     benchmark::DoNotOptimize(loaded.view.bytes);
 }
 
-void BM_ConversionLine(benchmark::State& state) { Execute(state, "12.5 unit_name_500123 to unit_name_777_"); }
-void BM_ConversionToBaseUnit(benchmark::State& state) { Execute(state, "12.5 unit_name_999999"); }
-void BM_CategoryList(benchmark::State& state) { Execute(state, "unit"); }
-void BM_UnitsOfOneCategory(benchmark::State& state) { Execute(state, "unit Category_42"); }
+void BM_ConversionLine(benchmark::State& state) {
+    Execute(state, "12.5 unit_name_500123 to unit_name_777_");
+}
+void BM_ConversionToBaseUnit(benchmark::State& state) {
+    Execute(state, "12.5 unit_name_999999");
+}
+void BM_CategoryList(benchmark::State& state) {
+    Execute(state, "unit");
+}
+void BM_UnitsOfOneCategory(benchmark::State& state) {
+    Execute(state, "unit Category_42");
+}
 
 BENCHMARK(BM_ConversionLine)->Arg(1000)->Arg(1000000);
 BENCHMARK(BM_ConversionToBaseUnit)->Arg(1000000);

@@ -19,7 +19,9 @@ namespace {
 // into the store by hand must not overflow the window's geometry arithmetic. Whether the window
 // can then be reached is for the restore to ask (CaptionOnScreen).
 constexpr int PositionLimit = 1 << 20;
-int Position(int stored) { return std::clamp(stored, -PositionLimit, PositionLimit); }
+int Position(int stored) {
+    return std::clamp(stored, -PositionLimit, PositionLimit);
+}
 
 // A stored width or height is used within the window's minimum and the whole desktop's: a window
 // larger than every screen together shows nothing more, and its buffer alone can take gigabytes.
@@ -29,8 +31,7 @@ int Extent(int stored, int minimum, int desktop) {
 
 }  // namespace
 
-FormSettingsTarget::FormSettingsTarget(QWidget& window, CommandDisplay& label1, TranscriptView& output,
-                                       Engine& engine)
+FormSettingsTarget::FormSettingsTarget(QWidget& window, CommandDisplay& label1, TranscriptView& output, Engine& engine)
     : window_(window), label1_(label1), output_(output), engine_(engine) {}
 
 // Each bound is set on its own, the others kept, in the order the restore reads them.
@@ -56,11 +57,21 @@ void FormSettingsTarget::SetFormTop(int top) {
     ChangeBounds([top](QRect& bounds) { bounds.moveTop(Position(top)); });
 }
 
-int FormSettingsTarget::FormHeight() const { return OuterBounds(window_).height(); }
-int FormSettingsTarget::FormWidth() const { return OuterBounds(window_).width(); }
-int FormSettingsTarget::FormLeft() const { return OuterBounds(window_).left(); }
-int FormSettingsTarget::FormTop() const { return OuterBounds(window_).top(); }
-void FormSettingsTarget::CenterOnScreen() { orvane::CenterOnScreen(window_); }
+int FormSettingsTarget::FormHeight() const {
+    return OuterBounds(window_).height();
+}
+int FormSettingsTarget::FormWidth() const {
+    return OuterBounds(window_).width();
+}
+int FormSettingsTarget::FormLeft() const {
+    return OuterBounds(window_).left();
+}
+int FormSettingsTarget::FormTop() const {
+    return OuterBounds(window_).top();
+}
+void FormSettingsTarget::CenterOnScreen() {
+    orvane::CenterOnScreen(window_);
+}
 bool FormSettingsTarget::CaptionOnScreen() const {
     return CaptionReachable(OuterBounds(window_), AvailableScreenAreas());
 }
@@ -119,12 +130,24 @@ int FormSettingsTarget::FontSize(Control control) const {
     return font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
 }
 
-std::int32_t FormSettingsTarget::FontColor(Control control) const { return colorsOf(control).font; }
-std::int32_t FormSettingsTarget::BackgroundColor(Control control) const { return colorsOf(control).background; }
+std::int32_t FormSettingsTarget::FontColor(Control control) const {
+    return colorsOf(control).font;
+}
+std::int32_t FormSettingsTarget::BackgroundColor(Control control) const {
+    return colorsOf(control).background;
+}
 
-void FormSettingsTarget::SetHoldMode(bool hold) { engine_.RestoreState(hold); }
-void FormSettingsTarget::RestoreUnitPair(const UnitPair& names) { engine_.RestoreState(engine_.HoldMode(), names); }
-bool FormSettingsTarget::HoldMode() const { return engine_.HoldMode(); }
-UnitPair FormSettingsTarget::ShownUnitPair() const { return engine_.ShownPair(); }
+void FormSettingsTarget::SetHoldMode(bool hold) {
+    engine_.RestoreState(hold);
+}
+void FormSettingsTarget::RestoreUnitPair(const UnitPair& names) {
+    engine_.RestoreState(engine_.HoldMode(), names);
+}
+bool FormSettingsTarget::HoldMode() const {
+    return engine_.HoldMode();
+}
+UnitPair FormSettingsTarget::ShownUnitPair() const {
+    return engine_.ShownPair();
+}
 
 }  // namespace orvane

@@ -13,9 +13,12 @@ std::string NotAFloat(const std::string& word) {
 
 std::string FloatMessage(FloatError::Kind kind) {
     switch (kind) {
-        case FloatError::Kind::DivisionByZero: return std::string(text::DivisionByZero);
-        case FloatError::Kind::InvalidOperation: return std::string(text::InvalidOperation);
-        case FloatError::Kind::Overflow: return std::string(text::Overflow);
+        case FloatError::Kind::DivisionByZero:
+            return std::string(text::DivisionByZero);
+        case FloatError::Kind::InvalidOperation:
+            return std::string(text::InvalidOperation);
+        case FloatError::Kind::Overflow:
+            return std::string(text::Overflow);
     }
     return std::string(text::InvalidOperation);
 }

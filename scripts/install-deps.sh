@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build pkg-config
+  cmake g++ ninja-build pkg-config clang-format
   clang libclang-rt-dev
   qt6-base-dev libgl-dev libmd4c-dev
   libgtest-dev libgmock-dev libbenchmark-dev libedit-dev

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orvane and runs every test: the full build with warnings as
-# errors, orvane-cli and the engine cross-built for Windows and tested under Wine, then
+# Installs what is missing, checks that every C++ file is laid out as .clang-format says, builds
+# Orvane and runs every test: the full build with warnings as errors, orvane-cli and the engine cross-built for Windows and tested under Wine, then
 # everything again, the window included, built by clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where the fuzz targets also run for ORVANE_FUZZ_SECONDS each.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export ORVANE_DEPS_FLAGS="--window-check --wine"
+
+echo "== layout of the C++ files" >&2
+"$root/scripts/install-deps.sh" $ORVANE_DEPS_FLAGS
+"$root/scripts/check-format.sh"
 
 echo "== build and test" >&2
 "$root/scripts/build.sh" "$root/build" -DORVANE_WERROR=ON

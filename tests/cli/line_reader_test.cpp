@@ -30,10 +30,14 @@ using Result = LineReader::Result;
 // What the reader returned, one entry per call: the line, or the name of another result.
 std::string Describe(Result result, const std::string& line) {
     switch (result) {
-        case Result::Line: return "[" + line + "]";
-        case Result::TooLong: return "too long";
-        case Result::NoLineFeed: return "no line feed";
-        case Result::End: return "end";
+        case Result::Line:
+            return "[" + line + "]";
+        case Result::TooLong:
+            return "too long";
+        case Result::NoLineFeed:
+            return "no line feed";
+        case Result::End:
+            return "end";
     }
     return "?";
 }
@@ -54,7 +58,9 @@ struct ReadCase {
     std::vector<std::string> calls;  // what each call of Next gives, up to the end
 };
 
-void PrintTo(const ReadCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ReadCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // Limits small enough to write out: lines of up to 4 bytes, lines without a line feed given
 // up past 16 bytes.

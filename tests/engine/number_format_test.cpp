@@ -29,33 +29,35 @@ constexpr float Inf = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FormatValueTest,
-    testing::Values(
-        FormatCase{"Integer", 10.0f, "10.0000"}, FormatCase{"Thousands", 10000.0f, "10000.0000"},
-        FormatCase{"BelowOne", 0.9144f, "0.9144"}, FormatCase{"Negative", -2.5f, "-2.5000"},
-        FormatCase{"HalfRoundsUp", 0.03125f, "0.0313"}, FormatCase{"NegativeHalfRoundsAway", -0.03125f, "-0.0313"},
-        FormatCase{"Zero", 0.0f, "0.0000"}, FormatCase{"NegativeZero", -0.0f, "0.0000"},
-        FormatCase{"TinyNegative", -0.00004f, "0.0000"}, FormatCase{"TinyPositiveRoundsUp", 0.00006f, "0.0001"},
-        FormatCase{"JustBelowHalfDigit", 0.00004999f, "0.0000"},
-        FormatCase{"Subnormal", std::numeric_limits<float>::denorm_min(), "0.0000"},
-        FormatCase{"FloatOfTypedValue", 123456789.0f, "123456792.0000"},
-        FormatCase{"Int32Max", 2147483647.0f, "2147483648.0000"},
-        // 0.1f is 0.100000001490116...: 18 digits then four decimals.
-        FormatCase{"InexactTenth", 0.1f, "0.1000"},
-        FormatCase{"CarryIntoWholePart", 9.99995f, "10.0000"},
-        FormatCase{"CarryThroughNines", 99.999954f, "100.0000"},
-        FormatCase{"LargestFixed", 999999984306749440.0f, "999999984306749440.0000"},
-        FormatCase{"TwoToThe64", 18446744073709551616.0f, "1.84467440737096E19"},
-        FormatCase{"TrailingZerosDropped", 1342177280000000000.0f, "1.34217728E18"},
-        FormatCase{"NegativeScientific", -1e20f, "-1.00000002004088E20"},
-        FormatCase{"FloatMax", std::numeric_limits<float>::max(), "3.40282346638529E38"},
-        FormatCase{"Infinity", Inf, "INF"}, FormatCase{"NegativeInfinity", -Inf, "INF"}),
+    testing::Values(FormatCase{"Integer", 10.0f, "10.0000"}, FormatCase{"Thousands", 10000.0f, "10000.0000"},
+                    FormatCase{"BelowOne", 0.9144f, "0.9144"}, FormatCase{"Negative", -2.5f, "-2.5000"},
+                    FormatCase{"HalfRoundsUp", 0.03125f, "0.0313"},
+                    FormatCase{"NegativeHalfRoundsAway", -0.03125f, "-0.0313"}, FormatCase{"Zero", 0.0f, "0.0000"},
+                    FormatCase{"NegativeZero", -0.0f, "0.0000"}, FormatCase{"TinyNegative", -0.00004f, "0.0000"},
+                    FormatCase{"TinyPositiveRoundsUp", 0.00006f, "0.0001"},
+                    FormatCase{"JustBelowHalfDigit", 0.00004999f, "0.0000"},
+                    FormatCase{"Subnormal", std::numeric_limits<float>::denorm_min(), "0.0000"},
+                    FormatCase{"FloatOfTypedValue", 123456789.0f, "123456792.0000"},
+                    FormatCase{"Int32Max", 2147483647.0f, "2147483648.0000"},
+                    // 0.1f is 0.100000001490116...: 18 digits then four decimals.
+                    FormatCase{"InexactTenth", 0.1f, "0.1000"}, FormatCase{"CarryIntoWholePart", 9.99995f, "10.0000"},
+                    FormatCase{"CarryThroughNines", 99.999954f, "100.0000"},
+                    FormatCase{"LargestFixed", 999999984306749440.0f, "999999984306749440.0000"},
+                    FormatCase{"TwoToThe64", 18446744073709551616.0f, "1.84467440737096E19"},
+                    FormatCase{"TrailingZerosDropped", 1342177280000000000.0f, "1.34217728E18"},
+                    FormatCase{"NegativeScientific", -1e20f, "-1.00000002004088E20"},
+                    FormatCase{"FloatMax", std::numeric_limits<float>::max(), "3.40282346638529E38"},
+                    FormatCase{"Infinity", Inf, "INF"}, FormatCase{"NegativeInfinity", -Inf, "INF"}),
     testing_support::CaseName());
 
 TEST(FormatValueTest, UsesTheGivenDecimalSeparator) {
     EXPECT_EQ(FormatValue(2.5f, ","), "2,5000");
     EXPECT_EQ(FormatValue(0.0f, ","), "0,0000");
     EXPECT_EQ(FormatValue(18446744073709551616.0f, ","), "1,84467440737096E19");
-    EXPECT_EQ(FormatValue(-2.5f, "\xd9\xab"), "-2\xd9\xab" "5000") << "a separator of several bytes";
+    EXPECT_EQ(FormatValue(-2.5f, "\xd9\xab"),
+              "-2\xd9\xab"
+              "5000")
+        << "a separator of several bytes";
 }
 
 // The fixed form is the exact value rounded at the fourth decimal, half away from zero, so

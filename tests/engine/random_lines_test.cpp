@@ -15,10 +15,11 @@ namespace {
 
 using testing_support::EngineHarness;
 
-const std::vector<std::string> Vocabulary{
-    "10", "-2.5", "0", "-0", "1e5", "$10", "2.-5", "0x1F", "1.2.3", ".5", "2147483648", "abc", "km", "m",
-    "ft", "in", "kg", "g", "lb", "w", "x", "zero", "endless", "huge", "si", "to", "To", "hold", "unit",
-    "clear", "close", "Length", "Mass", "Len", "_", "", " ", "\t", "\xff", "save"};
+const std::vector<std::string> Vocabulary{"10",    "-2.5", "0",          "-0",   "1e5",  "$10",   "2.-5",    "0x1F",
+                                          "1.2.3", ".5",   "2147483648", "abc",  "km",   "m",     "ft",      "in",
+                                          "kg",    "g",    "lb",         "w",    "x",    "zero",  "endless", "huge",
+                                          "si",    "to",   "To",         "hold", "unit", "clear", "close",   "Length",
+                                          "Mass",  "Len",  "_",          "",     " ",    "\t",    "\xff",    "save"};
 
 std::string RandomLine(std::mt19937& random) {
     std::uniform_int_distribution<std::size_t> pick(0, Vocabulary.size() - 1), count(0, 5);

@@ -140,7 +140,8 @@ TEST_F(TranscriptFileTest, ExistingTemporaryNamesAreLeftAlone) {
 
 TEST_F(TranscriptFileTest, NameWithANulByteIsAnError) {
     std::string path = (folder / "a").string() + std::string(1, '\0') + "b.txt";
-    EXPECT_EQ(SaveMessage(path, {"x"}), "Cannot create file \"" + (folder / "a").string() + "\\0b.txt\". Invalid argument")
+    EXPECT_EQ(SaveMessage(path, {"x"}),
+              "Cannot create file \"" + (folder / "a").string() + "\\0b.txt\". Invalid argument")
         << "the name is shown whole, its NUL written visibly";
     EXPECT_THROW(WriteTranscriptFile("", {"x"}), orvane::SaveError);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
@@ -175,9 +176,12 @@ protected:
     // Makes the node; false where the test may not (a device node needs the right to make one).
     bool Make(const fs::path& path, Node node) {
         switch (node) {
-            case Node::Fifo: return mkfifo(path.c_str(), 0600) == 0;
-            case Node::Device: return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-            case Node::Folder: return fs::create_directory(path);
+            case Node::Fifo:
+                return mkfifo(path.c_str(), 0600) == 0;
+            case Node::Device:
+                return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+            case Node::Folder:
+                return fs::create_directory(path);
             case Node::Socket: {
                 sockaddr_un address{};
                 address.sun_family = AF_UNIX;
@@ -194,7 +198,7 @@ protected:
         TranscriptFileTest::TearDown();
     }
     static mode_t TypeOf(const fs::path& path) {
-        struct stat info{};
+        struct stat info {};
         lstat(path.c_str(), &info);
         return info.st_mode & S_IFMT;
     }
@@ -220,15 +224,14 @@ TEST_P(TranscriptNodeTest, SaveToANodeIsRefusedAndChangesNothing) {
     EXPECT_EQ(fs::is_symlink(saved), GetParam().throughLink);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nodes, TranscriptNodeTest,
-    testing::Values(NodeCase{"Fifo", Node::Fifo, false, "Not a regular file"},
-                    NodeCase{"LinkToFifo", Node::Fifo, true, "Not a regular file"},
-                    NodeCase{"Device", Node::Device, false, "Not a regular file"},
-                    NodeCase{"LinkToDevice", Node::Device, true, "Not a regular file"},
-                    NodeCase{"LinkToSocket", Node::Socket, true, "Not a regular file"},
-                    NodeCase{"LinkToFolder", Node::Folder, true, "Is a directory"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Nodes, TranscriptNodeTest,
+                         testing::Values(NodeCase{"Fifo", Node::Fifo, false, "Not a regular file"},
+                                         NodeCase{"LinkToFifo", Node::Fifo, true, "Not a regular file"},
+                                         NodeCase{"Device", Node::Device, false, "Not a regular file"},
+                                         NodeCase{"LinkToDevice", Node::Device, true, "Not a regular file"},
+                                         NodeCase{"LinkToSocket", Node::Socket, true, "Not a regular file"},
+                                         NodeCase{"LinkToFolder", Node::Folder, true, "Is a directory"}),
+                         testing_support::CaseName());
 
 TEST_F(TranscriptFileTest, ReplacedFileKeepsItsPermissionBits) {
     std::string path = (folder / "private.txt").string();

@@ -470,7 +470,7 @@ void AccessibilityTest::commandLineHasTheFocusAgainAfterAMenu() {
     QCOMPARE(QApplication::focusWidget(), commandLine());
     QVERIFY(QAccessible::queryAccessibleInterface(commandLine())->state().focused);
     QTRY_COMPARE(LastFocus(), commandLine());  // said again once the window is active
-    QTest::qWait(300);  // past the announcer's wait for the window's events to settle
+    QTest::qWait(300);                         // past the announcer's wait for the window's events to settle
     recorded.clear();
 
     QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);

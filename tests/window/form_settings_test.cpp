@@ -1,13 +1,13 @@
 // The main window with its settings: what a first start looks like, what one run leaves for the
 // next, and how bad stored values and an unwritable store reach the error box.
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "console/command_display.h"
 #include "console/status_bar.h"
