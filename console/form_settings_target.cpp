@@ -4,10 +4,8 @@
 #include <QString>
 #include <algorithm>
 
-#include "console/command_display.h"
-#include "console/qt_color.h"
+#include "console/control_looks.h"
 #include "console/text_bytes.h"
-#include "console/transcript_view.h"
 #include "console/window_bounds.h"
 #include "console/window_placement.h"
 #include "engine/engine.h"
@@ -31,8 +29,8 @@ int Extent(int stored, int minimum, int desktop) {
 
 }  // namespace
 
-FormSettingsTarget::FormSettingsTarget(QWidget& window, CommandDisplay& label1, TranscriptView& output, Engine& engine)
-    : window_(window), label1_(label1), output_(output), engine_(engine) {}
+FormSettingsTarget::FormSettingsTarget(QWidget& window, ControlLooks& looks, Engine& engine)
+    : window_(window), looks_(looks), engine_(engine) {}
 
 // Each bound is set on its own, the others kept, in the order the restore reads them.
 template <class Change>
@@ -76,65 +74,45 @@ bool FormSettingsTarget::CaptionOnScreen() const {
     return CaptionReachable(OuterBounds(window_), AvailableScreenAreas());
 }
 
-QWidget& FormSettingsTarget::widgetOf(Control control) const {
-    if (control == Control::Label1) return label1_;
-    return output_;
-}
-
 // Fonts come back in the regular style whatever was chosen before: only name and size are kept.
 void FormSettingsTarget::SetFontName(Control control, const std::string& name) {
-    QFont font = widgetOf(control).font();
+    QFont font = looks_.Font(control);
     font.setFamily(FromBytes(name));
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    widgetOf(control).setFont(font);
+    looks_.SetFont(control, font);
 }
 
 void FormSettingsTarget::SetFontSize(Control control, int points) {
-    QFont font = widgetOf(control).font();
+    QFont font = looks_.Font(control);
     if (points > 0) font.setPointSize(points);  // a size Qt cannot show keeps the one it has
-    widgetOf(control).setFont(font);
+    looks_.SetFont(control, font);
 }
 
 void FormSettingsTarget::SetFontColor(Control control, std::int32_t color) {
-    colorsOf(control).font = color;
-    Paint(control);
+    looks_.SetFontColor(control, color);
 }
 
 void FormSettingsTarget::SetBackgroundColor(Control control, std::int32_t color) {
-    colorsOf(control).background = color;
-    Paint(control);
-}
-
-void FormSettingsTarget::Paint(Control control) {
-    const Colors& colors = colorsOf(control);
-    QPalette palette = window_.palette();
-    QColor text = ToQColor(colors.font, palette), background = ToQColor(colors.background, palette);
-    if (control == Control::Label1) {
-        label1_.setTextColor(text);
-        label1_.setBackgroundColor(background);
-    } else {
-        output_.setTextColor(text);
-        output_.setBackgroundColor(background);
-    }
+    looks_.SetBackgroundColor(control, color);
 }
 
 std::string FormSettingsTarget::FontName(Control control) const {
-    return ToBytes(widgetOf(control).font().family());
+    return ToBytes(looks_.Font(control).family());
 }
 
 int FormSettingsTarget::FontSize(Control control) const {
-    QFont font = widgetOf(control).font();
+    QFont font = looks_.Font(control);
     return font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
 }
 
 std::int32_t FormSettingsTarget::FontColor(Control control) const {
-    return colorsOf(control).font;
+    return looks_.FontColor(control);
 }
 std::int32_t FormSettingsTarget::BackgroundColor(Control control) const {
-    return colorsOf(control).background;
+    return looks_.BackgroundColor(control);
 }
 
 void FormSettingsTarget::SetHoldMode(bool hold) {

@@ -1,28 +1,23 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "settings/color_value.h"
 #include "settings/settings_target.h"
 
 class QWidget;
 
 namespace orvane {
 
-class CommandDisplay;
+class ControlLooks;
 class Engine;
-class TranscriptView;
 
 // The main window as the settings restore and save see it: the outer bounds of the window, the
-// font and background of the command line and of the transcript, and the engine's hold mode and
-// unit pair. Colours are kept as the 32-bit values the settings store, so that a system colour
-// stays a reference to the desktop's palette from one run to the next; the widgets paint with
-// what those values stand for.
+// looks of the command line and of the transcript (ControlLooks), and the engine's hold mode and
+// unit pair.
 class FormSettingsTarget : public SettingsTarget {
 public:
-    FormSettingsTarget(QWidget& window, CommandDisplay& label1, TranscriptView& output, Engine& engine);
+    FormSettingsTarget(QWidget& window, ControlLooks& looks, Engine& engine);
 
     void SetFormHeight(int height) override;
     void SetFormWidth(int width) override;
@@ -50,22 +45,12 @@ public:
     UnitPair ShownUnitPair() const override;
 
 private:
-    struct Colors {
-        std::int32_t font = color::clWhite;
-        std::int32_t background = color::clBlack;
-    };
-    Colors& colorsOf(Control control) { return colors_[static_cast<std::size_t>(control)]; }
-    const Colors& colorsOf(Control control) const { return colors_[static_cast<std::size_t>(control)]; }
-    QWidget& widgetOf(Control control) const;
-    void Paint(Control control);
     template <class Change>
     void ChangeBounds(Change change);
 
     QWidget& window_;
-    CommandDisplay& label1_;
-    TranscriptView& output_;
+    ControlLooks& looks_;
     Engine& engine_;
-    std::array<Colors, 2> colors_;
 };
 
 }  // namespace orvane

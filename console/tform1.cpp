@@ -16,6 +16,7 @@
 #include "console/accessible_factory.h"
 #include "console/command_display.h"
 #include "console/console_announcer.h"
+#include "console/control_looks.h"
 #include "console/desktop.h"
 #include "console/form_settings_target.h"
 #include "console/help_file.h"
@@ -78,7 +79,8 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     CreateMenus();
     CreateStatusBar();
     CreateTimer();
-    settingsTarget_ = std::make_unique<FormSettingsTarget>(*this, *Label1, *output, engine_);
+    looks_ = std::make_unique<ControlLooks>(*this, *Label1, *output);
+    settingsTarget_ = std::make_unique<FormSettingsTarget>(*this, *looks_, engine_);
     ConstructorBody();
     Guarded([this] { FormCreate(); });
     Version = new TVersion(this);
@@ -333,15 +335,15 @@ void TForm1::Output2Click() {
 // Name, size and colours go back to the design; bold, italic and the other effects stay.
 void TForm1::Default1Click() {
     for (Control control : {Control::Label1, Control::output}) {
-        QFont font = WidgetOf(control).font();
+        QFont font = looks_->Font(control);
         // A style name ("Book", "Oblique") belongs to its family; the weight and slant it
         // stands for are kept for the designed family instead.
         font.setStyleName(QString());
         font.setFamily(FromText(designed::FontName));
         font.setPointSize(designed::FontSize);
-        WidgetOf(control).setFont(font);
-        settingsTarget_->SetFontColor(control, designed::FontColor);
-        settingsTarget_->SetBackgroundColor(control, designed::BackgroundColor);
+        looks_->SetFont(control, font);
+        looks_->SetFontColor(control, designed::FontColor);
+        looks_->SetBackgroundColor(control, designed::BackgroundColor);
     }
 }
 
@@ -354,26 +356,21 @@ void TForm1::Help2Click() {
     OpenHelp();
 }
 
-QWidget& TForm1::WidgetOf(Control control) const {
-    if (control == Control::Label1) return *Label1;
-    return *output;
-}
-
 // The target takes the dialog's whole font, style and colour included. The dialog keeps the
 // font accepted in it for next time, whichever target it was for.
 void TForm1::ChooseFont(Control control) {
     std::optional<DialogFont> chosen = desktop_.AskFont(this, FontDialog1);
     if (!chosen) return;
     FontDialog1 = *chosen;
-    WidgetOf(control).setFont(chosen->font);
-    settingsTarget_->SetFontColor(control, chosen->color);
+    looks_->SetFont(control, chosen->font);
+    looks_->SetFontColor(control, chosen->color);
 }
 
 void TForm1::ChooseBackColor(Control control) {
     std::optional<std::int32_t> chosen = desktop_.AskColor(this, ColorDialog1);
     if (!chosen) return;
     ColorDialog1 = *chosen;
-    settingsTarget_->SetBackgroundColor(control, *chosen);
+    looks_->SetBackgroundColor(control, *chosen);
 }
 
 void TForm1::SaveTranscript(const std::string& proposedName) {

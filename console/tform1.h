@@ -54,6 +54,7 @@ namespace orvane {
 
 class CommandDisplay;
 class ConsoleAnnouncer;
+class ControlLooks;
 class Desktop;
 class FormSettingsTarget;
 class HelpWindow;
@@ -151,7 +152,6 @@ private:
     // Runs a handler; an exception that leaves it is shown in the error box.
     void Guarded(const std::function<void()>& handler);
     int VirtualKeyOf(const QKeyEvent& event) const;
-    QWidget& WidgetOf(Control control) const;
     void ChooseFont(Control control);
     void ChooseBackColor(Control control);
     void ShowHelpError(const QString& message);
@@ -161,6 +161,7 @@ private:
     CommandLine commandLine_;  // the line, the blink's phase, Shift and the History
     bool formDestroyed_ = false;
     KeySource keySource_;
+    std::unique_ptr<ControlLooks> looks_;  // fonts and colours of Label1 and output
     std::unique_ptr<FormSettingsTarget> settingsTarget_;
     std::unique_ptr<ConsoleAnnouncer> announcer_;  // tells screen readers of the console's changes
     QString saveFileName_;                         // the save dialog's file name, kept from one save to the next
