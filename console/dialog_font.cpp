@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/text_bytes.h"
 #include "console/window_texts.h"
 
 namespace orvane {
@@ -13,8 +14,7 @@ int PointsForPixels(int pixels, double dpi) {
 }
 
 DialogFont InitialDialogFont(double dpi) {
-    QFont font(
-        QString::fromUtf8(window_text::DialogFontFamily.data(), qsizetype(window_text::DialogFontFamily.size())));
+    QFont font(FromUtf8(window_text::DialogFontFamily));
     font.setPointSize(PointsForPixels(window_text::DialogFontPixels, dpi));
     return {font, color::clWindowText};
 }

@@ -3,13 +3,13 @@
 #include <QFont>
 #include <QStringList>
 
+#include "console/text_bytes.h"
 #include "console/window_texts.h"
 
 namespace orvane {
 
 void SubstituteDialogFont() {
-    const QString dialogFont =
-        QString::fromUtf8(window_text::DialogFontFamily.data(), qsizetype(window_text::DialogFontFamily.size()));
+    const QString dialogFont = FromUtf8(window_text::DialogFontFamily);
     QFont::insertSubstitutions(dialogFont, {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
                                             QStringLiteral("Noto Sans CJK JP"), QStringLiteral("TakaoPGothic")});
 }

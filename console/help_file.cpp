@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "console/text_bytes.h"
 #include "files/data_folders.h"
 #include "files/file_error.h"
 #include "files/regular_file_reader.h"
@@ -48,7 +49,7 @@ QString ReadHelpFile(const QString& path) {
         throw std::runtime_error(QStringLiteral("Cannot read the help file %1: %2")
                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.message()))
                                      .toStdString());
-    return QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
+    return FromUtf8(*bytes);
 }
 
 }  // namespace orvane

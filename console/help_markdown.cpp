@@ -1,4 +1,5 @@
 #include "console/help_markdown.h"
+#include "console/text_bytes.h"
 
 #include <md4c.h>
 
@@ -41,7 +42,7 @@ bool IsComment(const QString& text) {
 }
 
 QString FromMd(const MD_CHAR* text, MD_SIZE size) {
-    return QString::fromUtf8(text, qsizetype(size));
+    return FromUtf8(std::string_view(text, size));
 }
 
 // An attribute (a link's target) as plain text, its character references decoded.

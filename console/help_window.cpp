@@ -21,6 +21,7 @@
 
 #include "console/help_file.h"
 #include "console/program_icon.h"
+#include "console/text_bytes.h"
 
 namespace orvane {
 namespace {
@@ -144,7 +145,7 @@ void HelpWindow::load(const Source& source, const Place& place) {
     sectionOfAnchor_.clear();
     loading_ = source;
     arrival_ = place;
-    builder_ = std::make_unique<HelpDocumentBuilder>(ParseHelpMarkdown(source.markdown.toUtf8()), document);
+    builder_ = std::make_unique<HelpDocumentBuilder>(ParseHelpMarkdown(ToUtf8(source.markdown)), document);
     buildSlice();
 }
 

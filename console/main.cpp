@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     orvane::SubstituteDialogFont();
 
-    const QString title = QString::fromUtf8(orvane::window_text::Title.data());
+    const QString title = orvane::FromUtf8(orvane::window_text::Title);
     orvane::QtDesktop desktop;
     // Taskbar entries and error boxes carry this name; the window caption is the form's own.
     QApplication::setApplicationName(title);

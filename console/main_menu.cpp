@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/text_bytes.h"
 #include "console/tform1.h"
 
 namespace orvane {
@@ -51,10 +52,6 @@ public:
     }
 };
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 void CreateMainMenu(QMenuBar& bar, const std::function<void(MenuHandler)>& run) {
@@ -68,13 +65,13 @@ void CreateMainMenu(QMenuBar& bar, const std::function<void(MenuHandler)>& run) 
         QWidget* parent = open.empty() ? static_cast<QWidget*>(&bar) : open.back();
         if (entry.caption == "-") {
             QAction* separator = open.back()->addSeparator();
-            separator->setObjectName(Text(entry.name));
+            separator->setObjectName(FromUtf8(entry.name));
             continue;
         }
         if (!entry.handler) {
-            auto* menu = new QMenu(Text(entry.caption), parent);
-            menu->setObjectName(Text(entry.name));
-            menu->menuAction()->setObjectName(Text(entry.name));
+            auto* menu = new QMenu(FromUtf8(entry.caption), parent);
+            menu->setObjectName(FromUtf8(entry.name));
+            menu->menuAction()->setObjectName(FromUtf8(entry.name));
             if (open.empty())
                 bar.addMenu(menu);
             else
@@ -82,8 +79,8 @@ void CreateMainMenu(QMenuBar& bar, const std::function<void(MenuHandler)>& run) 
             open.push_back(menu);
             continue;
         }
-        QAction* item = open.back()->addAction(Text(entry.caption));
-        item->setObjectName(Text(entry.name));
+        QAction* item = open.back()->addAction(FromUtf8(entry.caption));
+        item->setObjectName(FromUtf8(entry.name));
         QObject::connect(item, &QAction::triggered, &bar, [run, handler = entry.handler] { run(handler); });
     }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "console/status_panel_accessible.h"
+#include "console/text_bytes.h"
 #include "engine/messages.h"
 
 namespace orvane {
@@ -61,7 +62,7 @@ void StatusBar::createPanels() {
     layout->setSpacing(0);
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         const PanelDesign& design = Panels[i];
-        auto* label = new QLabel(QString::fromUtf8(design.text.data(), qsizetype(design.text.size())), this);
+        auto* label = new QLabel(FromUtf8(design.text), this);
         label->setAlignment(design.alignment | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
         label->setFocusPolicy(Qt::NoFocus);

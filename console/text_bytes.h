@@ -1,8 +1,10 @@
 #pragma once
 
-// The engine's texts are bytes in the system's 8-bit encoding; the widgets show QStrings.
-// Texts cross between the two here and nowhere else.
+// The engine's texts are bytes in the system's 8-bit encoding; the window's own fixed texts and
+// the help document are UTF-8; the widgets show QStrings. Texts cross between them here and
+// nowhere else.
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -15,6 +17,14 @@ inline QString FromBytes(std::string_view bytes) {
 
 inline std::string ToBytes(const QString& text) {
     return text.toLocal8Bit().toStdString();
+}
+
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline QByteArray ToUtf8(const QString& text) {
+    return text.toUtf8();
 }
 
 // What the error box shows for an error: its message with a full stop added.

@@ -44,10 +44,6 @@ constexpr QRect DesignedBounds(281, 467, designed::FormWidth, designed::FormHeig
 constexpr int Panel1Height = 32;
 constexpr int BlinkInterval = 350;
 
-QString FromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The screen's resolution, for the dialogs' font whose height is given in pixels.
 double ScreenDpi() {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -56,12 +52,12 @@ double ScreenDpi() {
 
 // The user's decimal separator, in the bytes the engine prints with.
 std::string DecimalSeparatorOf(const QLocale& locale) {
-    QByteArray bytes = locale.decimalPoint().toLocal8Bit();
-    return bytes.isEmpty() ? std::string(".") : bytes.toStdString();
+    std::string bytes = ToBytes(QString(locale.decimalPoint()));
+    return bytes.empty() ? std::string(".") : bytes;
 }
 
 QFont DesignedFont() {
-    QFont font(FromText(designed::FontName), designed::FontSize);
+    QFont font(FromUtf8(designed::FontName), designed::FontSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -197,7 +193,7 @@ void TForm1::Guarded(const std::function<void()>& handler) {
     } catch (...) {
         message = ErrorBoxText("Unknown error");
     }
-    desktop_.ShowError(this, FromText(window_text::Title), message);
+    desktop_.ShowError(this, FromUtf8(window_text::Title), message);
 }
 
 void TForm1::FormKeyDown(int key) {
@@ -339,7 +335,7 @@ void TForm1::Default1Click() {
         // A style name ("Book", "Oblique") belongs to its family; the weight and slant it
         // stands for are kept for the designed family instead.
         font.setStyleName(QString());
-        font.setFamily(FromText(designed::FontName));
+        font.setFamily(FromUtf8(designed::FontName));
         font.setPointSize(designed::FontSize);
         looks_->SetFont(control, font);
         looks_->SetFontColor(control, designed::FontColor);
@@ -375,7 +371,7 @@ void TForm1::ChooseBackColor(Control control) {
 
 void TForm1::SaveTranscript(const std::string& proposedName) {
     if (!proposedName.empty()) saveFileName_ = FromBytes(proposedName);
-    std::optional<QString> chosen = desktop_.AskSaveFileName(this, saveFileName_, FromText(window_text::SaveFilter));
+    std::optional<QString> chosen = desktop_.AskSaveFileName(this, saveFileName_, FromUtf8(window_text::SaveFilter));
     if (!chosen) return;
     saveFileName_ = *chosen;
     WriteTranscriptFile(ToBytes(*chosen), output->model().lines());
@@ -386,7 +382,7 @@ void TForm1::SaveTranscript(const std::string& proposedName) {
 // The help window opens without waiting. A help file that cannot be found or read is reported
 // in an error box, and the command that asked for help goes on to its end.
 void TForm1::OpenHelp() {
-    const QString name = FromText(window_text::HelpFile);
+    const QString name = FromUtf8(window_text::HelpFile);
     std::optional<QString> path = FindHelpFile(name, helpFolders_);
     if (!path) return ShowHelpError(HelpFileNotFound(name, helpFolders_));
     QString markdown;
@@ -404,7 +400,7 @@ void TForm1::OpenHelp() {
 }
 
 void TForm1::ShowHelpError(const QString& message) {
-    desktop_.ShowError(this, FromText(window_text::Title), message);
+    desktop_.ShowError(this, FromUtf8(window_text::Title), message);
 }
 
 QRect TForm1::windowBounds() const {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <limits>
 
+#include "console/text_bytes.h"
 #include "console/transcript_menu.h"
 
 namespace orvane {
@@ -237,7 +238,7 @@ void TranscriptView::moveTo(const Position& position) {
 
 int TranscriptView::countRows(std::size_t index, qreal* oneRowWidth) {
     const std::string& bytes = model_.line(index);
-    if (bytes.size() < LongLine) return wrapper_->RowCount(QString::fromLocal8Bit(bytes), rows_.width(), oneRowWidth);
+    if (bytes.size() < LongLine) return wrapper_->RowCount(FromBytes(bytes), rows_.width(), oneRowWidth);
     WrappedLine scratch;
     const WrappedLine& line = wrapped(index, scratch);
     if (oneRowWidth) *oneRowWidth = line.oneRowWidth;
@@ -248,7 +249,7 @@ const TranscriptView::WrappedLine& TranscriptView::wrapped(std::size_t index, Wr
     auto kept = longLines_.find(index);
     if (kept != longLines_.end()) return kept->second;
     const std::string& bytes = model_.line(index);
-    scratch.text = QString::fromLocal8Bit(bytes);
+    scratch.text = FromBytes(bytes);
     scratch.rowStarts = wrapper_->RowStarts(scratch.text, rows_.width(), &scratch.oneRowWidth);
     if (bytes.size() < LongLine) return scratch;
     if (longLines_.size() >= MaxLongLinesKept) longLines_.clear();

@@ -21,12 +21,8 @@ constexpr int CreditRight = 260, CreditTop = 48;
 constexpr int DateRight = 180, DateTop = 64;
 constexpr QRect ButtonBounds{200, 80, 67, 25};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QFont PixelFont(std::string_view family, int pixels) {
-    QFont font(Text(family));
+    QFont font(FromUtf8(family));
     font.setPixelSize(pixels);
     return font;
 }
@@ -43,7 +39,7 @@ void PlaceRightAligned(QLabel* label, int right, int top) {
 TVersion::TVersion(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(Text(window_text::VersionCaption));
+    setWindowTitle(FromUtf8(window_text::VersionCaption));
     setWindowIcon(ProgramIcon());
     setFont(PixelFont(window_text::DialogFontFamily, window_text::DialogFontPixels));
     setFixedSize(DesignedSize);
@@ -72,15 +68,16 @@ void TVersion::createLabels() {
     Label10->move(VersionPlace);
     Label10->adjustSize();
 
-    Label1 = new QLabel(Text(window_text::Credit), this);
+    Label1 = new QLabel(FromUtf8(window_text::Credit), this);
     PlaceRightAligned(Label1, CreditRight, CreditTop);
 
-    Label2 = new QLabel(Text(window_text::ReleaseDate) + QStringLiteral(" ver ") + Text(text::VersionNumber), this);
+    Label2 =
+        new QLabel(FromUtf8(window_text::ReleaseDate) + QStringLiteral(" ver ") + FromUtf8(text::VersionNumber), this);
     PlaceRightAligned(Label2, DateRight, DateTop);
 }
 
 void TVersion::createButton() {
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), Text(window_text::Ok), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), FromUtf8(window_text::Ok), this);
     BitBtn1->setGeometry(ButtonBounds);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TVersion::BitBtn1Click);
