@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/dialog_font.h"
+#include "console/font_choice.h"
 
 class QWidget;
 
@@ -22,7 +22,7 @@ public:
     // The save-file dialog, opened on `fileName`. The name accepted, or nothing when cancelled.
     virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& fileName, const QString& filter) = 0;
     // The font dialog, opened on `offered`. The font accepted, or nothing when cancelled.
-    virtual std::optional<DialogFont> AskFont(QWidget* parent, const DialogFont& offered) = 0;
+    virtual std::optional<FontChoice> AskFont(QWidget* parent, const FontChoice& offered) = 0;
     // The colour dialog, opened on the colour value `offered`. The plain colour value accepted,
     // or nothing when cancelled.
     virtual std::optional<std::int32_t> AskColor(QWidget* parent, std::int32_t offered) = 0;

@@ -53,7 +53,7 @@ private:
 
 }  // namespace
 
-FontDialog::FontDialog(const DialogFont& offered, QWidget* parent)
+FontDialog::FontDialog(const FontChoice& offered, QWidget* parent)
     : QDialog(parent), offered_(offered), color_(offered.color) {
     setWindowTitle(tr("Font"));
 
@@ -93,7 +93,7 @@ FontDialog::FontDialog(const DialogFont& offered, QWidget* parent)
     layout->addLayout(colorRow);
 }
 
-DialogFont FontDialog::chosen() const {
+FontChoice FontDialog::chosen() const {
     QFont current = chooser_->currentFont();
     return {current == shown_ ? offered_.font : current, color_};
 }

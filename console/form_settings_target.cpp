@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "console/control_looks.h"
+#include "console/outer_bounds.h"
 #include "console/text_bytes.h"
-#include "console/window_bounds.h"
 #include "console/window_placement.h"
 #include "engine/engine.h"
 

@@ -33,7 +33,7 @@ std::optional<QString> QtDesktop::AskSaveFileName(QWidget* parent, const QString
     return chosen;
 }
 
-std::optional<DialogFont> QtDesktop::AskFont(QWidget* parent, const DialogFont& offered) {
+std::optional<FontChoice> QtDesktop::AskFont(QWidget* parent, const FontChoice& offered) {
     FontDialog dialog(offered, parent);
     bool accepted = dialog.exec() == QDialog::Accepted;
     GiveKeysBack(parent);

@@ -9,7 +9,7 @@ class QtDesktop : public Desktop {
 public:
     void ShowError(QWidget* parent, const QString& title, const QString& message) override;
     std::optional<QString> AskSaveFileName(QWidget* parent, const QString& fileName, const QString& filter) override;
-    std::optional<DialogFont> AskFont(QWidget* parent, const DialogFont& offered) override;
+    std::optional<FontChoice> AskFont(QWidget* parent, const FontChoice& offered) override;
     std::optional<std::int32_t> AskColor(QWidget* parent, std::int32_t offered) override;
 };
 

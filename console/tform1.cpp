@@ -22,12 +22,12 @@
 #include "console/help_file.h"
 #include "console/help_window.h"
 #include "console/main_menu.h"
+#include "console/outer_bounds.h"
 #include "console/program_icon.h"
 #include "console/status_bar.h"
 #include "console/text_bytes.h"
 #include "console/transcript_view.h"
 #include "console/tversion.h"
-#include "console/window_bounds.h"
 #include "console/window_texts.h"
 #include "editor/line_editing.h"
 #include "engine/messages.h"
@@ -69,7 +69,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
       desktop_(desktop),
       engine_(*this, DecimalSeparatorOf(QLocale::system())),
       keySource_(KeySourceForPlatform(QGuiApplication::platformName().toStdString())),
-      FontDialog1(InitialDialogFont(ScreenDpi())),
+      FontDialog1(InitialFontChoice(ScreenDpi())),
       helpFolders_(HelpSearchFolders()) {
     CreateWidgets();
     CreateMenus();
@@ -77,7 +77,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     CreateTimer();
     looks_ = std::make_unique<ControlLooks>(*this, *Label1, *output);
     settingsTarget_ = std::make_unique<FormSettingsTarget>(*this, *looks_, engine_);
-    ConstructorBody();
+    ClearConsoleAndLoadUnitTable();
     Guarded([this] { FormCreate(); });
     Version = new TVersion(this);
 }
@@ -147,7 +147,7 @@ void TForm1::CreateTimer() {
 }
 
 // Hold mode and ShiftDown start false with the engine and the window, whatever the table did.
-void TForm1::ConstructorBody() {
+void TForm1::ClearConsoleAndLoadUnitTable() {
     SetCommandLine(std::string(text::CursorMark));
     ClearTranscript();
     setWindowTitle(FromBytes(text::VersionLine()));
@@ -301,7 +301,7 @@ void TForm1::Minimize() {
 }
 
 void TForm1::Save1Click() {
-    SaveTranscript(engine_.SaveProposal());
+    SaveTranscript(engine_.ExtendWord2ToSaveName());
 }
 
 void TForm1::Close1Click() {
@@ -355,7 +355,7 @@ void TForm1::Help2Click() {
 // The target takes the dialog's whole font, style and colour included. The dialog keeps the
 // font accepted in it for next time, whichever target it was for.
 void TForm1::ChooseFont(Control control) {
-    std::optional<DialogFont> chosen = desktop_.AskFont(this, FontDialog1);
+    std::optional<FontChoice> chosen = desktop_.AskFont(this, FontDialog1);
     if (!chosen) return;
     FontDialog1 = *chosen;
     looks_->SetFont(control, chosen->font);

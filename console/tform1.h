@@ -40,7 +40,7 @@
 #include <memory>
 #include <string>
 
-#include "console/dialog_font.h"
+#include "console/font_choice.h"
 #include "console/key_mapping.h"
 #include "editor/command_line.h"
 #include "engine/console_view.h"
@@ -113,14 +113,14 @@ public:
     CommandDisplay* commandDisplay() const { return Label1; }
     TranscriptView* transcript() const { return output; }
     StatusBar* statusPanels() const { return StatusBar1; }
-    // The outer bounds of the window, as the settings keep them (window_bounds.h).
+    // The outer bounds of the window, as the settings keep them (outer_bounds.h).
     QRect windowBounds() const;
     void setWindowBounds(const QRect& outer);
 
     // The dialogs, for tests.
     TVersion* versionDialog() const { return Version; }
     HelpWindow* helpWindow() const { return helpWindow_; }
-    const DialogFont& fontDialogFont() const { return FontDialog1; }
+    const FontChoice& fontDialogFont() const { return FontDialog1; }
     std::int32_t colorDialogColor() const { return ColorDialog1; }
     // Where the help file is looked for (help_file.h); tests give folders of their own.
     void setHelpFolders(const QStringList& folders) { helpFolders_ = folders; }
@@ -144,7 +144,7 @@ private:
     void CreateStatusBar();
     void CreateTimer();
     void CreateMenus();
-    void ConstructorBody();
+    void ClearConsoleAndLoadUnitTable();
     // Draws the command line as the model holds it.
     void ShowCommandLine();
     void RestoreSettings();
@@ -165,7 +165,7 @@ private:
     std::unique_ptr<FormSettingsTarget> settingsTarget_;
     std::unique_ptr<ConsoleAnnouncer> announcer_;  // tells screen readers of the console's changes
     QString saveFileName_;                         // the save dialog's file name, kept from one save to the next
-    DialogFont FontDialog1;                        // the font dialog's own font
+    FontChoice FontDialog1;                        // the font dialog's own font
     std::int32_t ColorDialog1 = color::clBlack;    // the colour dialog's own colour
     QStringList helpFolders_;
 

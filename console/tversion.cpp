@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "console/outer_bounds.h"
 #include "console/program_icon.h"
 #include "console/text_bytes.h"
-#include "console/window_bounds.h"
 #include "console/window_texts.h"
 #include "engine/messages.h"
 #include "settings/designed_look.h"

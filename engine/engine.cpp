@@ -32,7 +32,7 @@ const std::array<Engine::KeywordCommand, 8> Engine::KeywordCommands{{
     {"exit", [](Engine& engine) { engine.view_.Terminate(); }},
     {"close", [](Engine& engine) { engine.view_.Minimize(); }},
     {"clear", [](Engine& engine) { engine.view_.ClearTranscript(); }},
-    {"save", [](Engine& engine) { engine.view_.SaveTranscript(engine.SaveProposal()); }},
+    {"save", [](Engine& engine) { engine.view_.SaveTranscript(engine.ExtendWord2ToSaveName()); }},
     {"hold", [](Engine& engine) { engine.HoldToggle(); }},
     {"unit", [](Engine& engine) { engine.ListUnits(); }},
     {"find", [](Engine& engine) { engine.FindUnits(); }},
@@ -192,7 +192,7 @@ void Engine::RestorePreviousPair() {
     curUnit2_ = prevUnit2_;
 }
 
-std::string Engine::SaveProposal() {
+std::string Engine::ExtendWord2ToSaveName() {
     if (word2_.empty()) return {};
     if (!word2_.ends_with(".txt")) word2_ += ".txt";
     return word2_;

@@ -55,11 +55,11 @@ public:
     // dropped and the line trimmed before it is split into words.
     CommandOutcome ExecuteCommand(std::string_view line);
 
-    // The file name that saving proposes: the second word of the last command with ".txt"
-    // appended unless it ends in ".txt", or empty when there is no second word. Word2 itself
-    // keeps the longer name, as the save rules require: a later save from the menu proposes it
-    // again as it stands.
-    std::string SaveProposal();
+    // Appends ".txt" to Word2 unless it ends so, and returns it as the file name that saving
+    // proposes; empty, Word2 unchanged, when there is no second word. Word2 keeps the longer
+    // name, as the save rules require: a later save from the menu proposes it again as it
+    // stands.
+    std::string ExtendWord2ToSaveName();
 
     // What the settings restore brings back; prints nothing. Hold mode is taken at once, so a
     // restore that fails before the pair is read keeps it. The pair, once both names are read,
@@ -81,11 +81,9 @@ public:
     const std::string& Word2() const { return word2_; }
     const std::string& Word3() const { return word3_; }
     bool HoldMode() const { return holdMode_; }
-    // The unit pair in use, and the pair that the last lookup replaced.
+    // The unit pair in use.
     const units* CurUnit1() const { return curUnit1_; }
     const units* CurUnit2() const { return curUnit2_; }
-    const units* PrevUnit1() const { return prevUnit1_; }
-    const units* PrevUnit2() const { return prevUnit2_; }
     // The pair as last shown: what the settings save keeps, also once the table is released.
     const UnitPair& ShownPair() const { return shownPair_; }
 

@@ -67,7 +67,7 @@ TForm1::TForm1() : dpi_(SystemDpi()), engine_(*this, DecimalSeparator()), ColorD
                             nullptr, CreateMainMenu(), GetModuleHandleW(nullptr), this);
     CreateControls();
     settingsTarget_ = std::make_unique<FormSettingsTarget>(*this);
-    ConstructorBody();
+    ClearConsoleAndLoadUnitTable();
     Guarded([this] { FormCreate(); });
     Version = std::make_unique<TVersion>(hwnd_, dpi_);
 }
@@ -86,7 +86,7 @@ void TForm1::CreateControls() {
 }
 
 // Hold mode and ShiftDown start false with the engine and the window, whatever the table did.
-void TForm1::ConstructorBody() {
+void TForm1::ClearConsoleAndLoadUnitTable() {
     SetCommandLine(std::string(text::CursorMark));
     ClearTranscript();
     SetWindowTextW(hwnd_, WideFromBytes(text::VersionLine()).c_str());
@@ -196,7 +196,7 @@ void TForm1::Minimize() {
 }
 
 void TForm1::Save1Click() {
-    SaveTranscript(engine_.SaveProposal());
+    SaveTranscript(engine_.ExtendWord2ToSaveName());
 }
 
 void TForm1::Close1Click() {

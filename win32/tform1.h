@@ -103,7 +103,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
-    void ConstructorBody();
+    void ClearConsoleAndLoadUnitTable();
     // Draws the command line as the model holds it.
     void ShowCommandLine();
     void Layout();

@@ -27,7 +27,7 @@ public:
         qFatal("error box: %s", qPrintable(message));
     }
     std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<DialogFont> AskFont(QWidget*, const DialogFont&) override { return {}; }
+    std::optional<FontChoice> AskFont(QWidget*, const FontChoice&) override { return {}; }
     std::optional<std::int32_t> AskColor(QWidget*, std::int32_t) override { return {}; }
 };
 

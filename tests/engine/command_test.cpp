@@ -160,7 +160,7 @@ TEST_F(EngineHarness, SaveProposesTheSecondWordAsATextFile) {
         Run(line);
     EXPECT_EQ(view.saves, (Lines{"report.txt", "report.txt", "a.txt", "txt.txt", "REPORT.TXT.txt", ""}));
     Run("10 km to m");
-    EXPECT_EQ(engine.SaveProposal(), "km.txt");
+    EXPECT_EQ(engine.ExtendWord2ToSaveName(), "km.txt");
     EXPECT_EQ(engine.Word2(), "km.txt") << "the proposal lengthens the second word itself";
 }
 

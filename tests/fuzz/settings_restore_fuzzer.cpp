@@ -36,7 +36,7 @@ class SilentDesktop : public orvane::Desktop {
 public:
     void ShowError(QWidget*, const QString&, const QString&) override {}
     std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<orvane::DialogFont> AskFont(QWidget*, const orvane::DialogFont&) override { return {}; }
+    std::optional<orvane::FontChoice> AskFont(QWidget*, const orvane::FontChoice&) override { return {}; }
     std::optional<std::int32_t> AskColor(QWidget*, std::int32_t) override { return {}; }
 };
 

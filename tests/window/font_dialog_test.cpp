@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "console/dialog_font.h"
+#include "console/font_choice.h"
 #include "console/font_dialog.h"
 #include "font_dialog_steps.h"
 #include "window_test_fixture.h"
 
-using orvane::DialogFont;
+using orvane::FontChoice;
 using orvane::FontDialog;
 namespace color = orvane::color;
 
@@ -70,7 +70,7 @@ void FontDialogTest::initialFont_data() {
 void FontDialogTest::initialFont() {
     QFETCH(double, dpi);
     QFETCH(int, points);
-    DialogFont initial = orvane::InitialDialogFont(dpi);
+    FontChoice initial = orvane::InitialFontChoice(dpi);
     QCOMPARE(initial.font.family(), Gothic);
     QCOMPARE(initial.font.pointSize(), points);
     QVERIFY(!initial.font.bold() && !initial.font.italic() && !initial.font.underline());
@@ -80,11 +80,11 @@ void FontDialogTest::initialFont() {
 // No font of that name is installed here: Qt's chooser shows a substitute, yet accepting what
 // was offered returns the offered font, name and all.
 void FontDialogTest::acceptedAsOfferedKeepsTheFont() {
-    DialogFont offered = orvane::InitialDialogFont(96);
+    FontChoice offered = orvane::InitialFontChoice(96);
     FontDialog dialog(offered);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    DialogFont chosen = dialog.chosen();
+    FontChoice chosen = dialog.chosen();
     QCOMPARE(chosen.font, offered.font);
     QCOMPARE(chosen.font.family(), Gothic);
     QCOMPARE(chosen.color, color::clWindowText);
@@ -187,7 +187,7 @@ void FontDialogTest::colorButton_data() {
 void FontDialogTest::colorButton() {
     QFETCH(std::optional<QColor>, picked);
     QFETCH(int, color);
-    DialogFont offered = orvane::InitialDialogFont(96);
+    FontChoice offered = orvane::InitialFontChoice(96);
     FontDialog dialog(offered);
     AnswerColorDialog(picked);
     dialog.colorButton()->click();
@@ -211,7 +211,7 @@ void FontDialogTest::keysCloseTheDialog() {
     QFETCH(bool, inNameField);
     QFETCH(int, key);
     QFETCH(int, result);
-    FontDialog dialog(orvane::InitialDialogFont(96));
+    FontDialog dialog(orvane::InitialFontChoice(96));
     QTimer::singleShot(0, [&dialog, inNameField, key] {
         dialog.activateWindow();
         QWidget* target = inNameField ? dialog.chooser()->findChild<QLineEdit*>() : nullptr;

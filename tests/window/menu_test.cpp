@@ -22,7 +22,7 @@
 #include "font_dialog_steps.h"
 #include "window_test_fixture.h"
 
-using orvane::DialogFont;
+using orvane::FontChoice;
 using orvane::TForm1;
 using orvane::test::RecordingDesktop;
 using orvane::test::WorkingFolder;
@@ -177,7 +177,7 @@ void MenuTest::accessKeysRunItems() {
     QFETCH(QString, itemKeys);
     QFETCH(QString, expected);
     Start();
-    desktop_.fontAnswer = [](const DialogFont&) { return DialogFont{QFont("DejaVu Sans", 20), 0}; };
+    desktop_.fontAnswer = [](const FontChoice&) { return FontChoice{QFont("DejaVu Sans", 20), 0}; };
     Trigger("Command2");  // a font that Default puts back
     form_->show();
     form_->activateWindow();
@@ -288,10 +288,10 @@ void MenuTest::closeAndExit() {
 // command line's black. Then each offer is the font last accepted, whichever target it was for.
 void MenuTest::fontDialogCarriesItsFont() {
     Start();
-    desktop_.fontAnswer = [](const DialogFont& offered) { return offered; };
+    desktop_.fontAnswer = [](const FontChoice& offered) { return offered; };
     Trigger("Command2");
     QCOMPARE(desktop_.offeredFonts.size(), 1u);
-    DialogFont first = desktop_.offeredFonts[0];
+    FontChoice first = desktop_.offeredFonts[0];
     QCOMPARE(first.font.family(), Gothic);
     QCOMPARE(first.color, orvane::color::clWindowText);
     QCOMPARE(form_->commandDisplay()->font().family(), Gothic);
@@ -302,7 +302,7 @@ void MenuTest::fontDialogCarriesItsFont() {
 
     QFont bold("DejaVu Serif", 14);
     bold.setBold(true);
-    desktop_.fontAnswer = [bold](const DialogFont&) { return DialogFont{bold, 0x0000FF}; };
+    desktop_.fontAnswer = [bold](const FontChoice&) { return FontChoice{bold, 0x0000FF}; };
     Trigger("Output1");
     QCOMPARE(desktop_.offeredFonts[1].font, first.font);
     QCOMPARE(form_->transcript()->font(), bold);
@@ -320,9 +320,9 @@ void MenuTest::fontDialogCarriesItsFont() {
 // The name is kept as chosen though no font of that name is installed; the style is not kept.
 void MenuTest::chosenFontSurvivesARestart() {
     Start();
-    DialogFont chosen = orvane::InitialDialogFont(96);
+    FontChoice chosen = orvane::InitialFontChoice(96);
     chosen.font.setItalic(true);
-    desktop_.fontAnswer = [chosen](const DialogFont&) { return chosen; };
+    desktop_.fontAnswer = [chosen](const FontChoice&) { return chosen; };
     Trigger("Output1");
     Restart();
     QCOMPARE(form_->transcript()->font().family(), Gothic);
@@ -361,9 +361,9 @@ void MenuTest::defaultKeepsAPickedFamilyUpright_data() {
 void MenuTest::defaultKeepsAPickedFamilyUpright() {
     QFETCH(QString, family);
     Start();
-    desktop_.fontAnswer = [](const DialogFont&) { return DialogFont{QFont("IPAPGothic", 9), 0}; };
+    desktop_.fontAnswer = [](const FontChoice&) { return FontChoice{QFont("IPAPGothic", 9), 0}; };
     Trigger("Output1");
-    desktop_.fontAnswer = [family](const DialogFont& offered) -> std::optional<DialogFont> {
+    desktop_.fontAnswer = [family](const FontChoice& offered) -> std::optional<FontChoice> {
         orvane::FontDialog dialog(offered);
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog) || !orvane::test::ClickInChooser(dialog, family)) return {};
@@ -386,7 +386,7 @@ void MenuTest::defaultKeepsTheStyle() {
     QFont bold("DejaVu Serif", 14);
     bold.setBold(true);
     bold.setUnderline(true);
-    desktop_.fontAnswer = [bold](const DialogFont&) { return DialogFont{bold, 0x0000FF}; };
+    desktop_.fontAnswer = [bold](const FontChoice&) { return FontChoice{bold, 0x0000FF}; };
     desktop_.colorAnswer = 0x00FF00;
     Trigger("Command2");
     Trigger("Output1");

@@ -10,8 +10,8 @@
 #include <limits>
 #include <memory>
 
+#include "console/outer_bounds.h"
 #include "console/tform1.h"
-#include "console/window_bounds.h"
 #include "window_test_fixture.h"
 
 using orvane::TForm1;

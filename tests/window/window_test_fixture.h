@@ -50,7 +50,7 @@ public:
         offeredFilter = filter;
         return saveAnswer;
     }
-    std::optional<DialogFont> AskFont(QWidget*, const DialogFont& offered) override {
+    std::optional<FontChoice> AskFont(QWidget*, const FontChoice& offered) override {
         offeredFonts.push_back(offered);
         return fontAnswer ? fontAnswer(offered) : std::nullopt;
     }
@@ -63,8 +63,8 @@ public:
     QStringList offeredNames;
     QString offeredFilter;
     std::optional<QString> saveAnswer;
-    std::vector<DialogFont> offeredFonts;
-    std::function<std::optional<DialogFont>(const DialogFont&)> fontAnswer;
+    std::vector<FontChoice> offeredFonts;
+    std::function<std::optional<FontChoice>(const FontChoice&)> fontAnswer;
     std::vector<std::int32_t> offeredColors;
     std::optional<std::int32_t> colorAnswer;
 };

@@ -9,7 +9,7 @@ namespace orvane {
 
 // A font as the font dialog offers and returns it: the font itself and its colour, a 32-bit
 // colour value, so that the window-text colour stays a reference to the desktop's palette.
-struct DialogFont {
+struct FontChoice {
     QFont font;
     std::int32_t color = color::clWindowText;
 };
@@ -20,6 +20,6 @@ int PointsForPixels(int pixels, double dpi);
 // What the font dialog offers before anything was accepted in it: the dialogs' own Japanese
 // Gothic, 12 pixels high at `dpi`, regular, in the window-text colour. The name is kept even
 // where no font of that name is installed; Qt then draws with a substitute.
-DialogFont InitialDialogFont(double dpi);
+FontChoice InitialFontChoice(double dpi);
 
 }  // namespace orvane

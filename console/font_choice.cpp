@@ -1,4 +1,4 @@
-#include "console/dialog_font.h"
+#include "console/font_choice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@ int PointsForPixels(int pixels, double dpi) {
     return std::max(1, int(std::lround(pixels * PointsPerInch / dpi)));
 }
 
-DialogFont InitialDialogFont(double dpi) {
+FontChoice InitialFontChoice(double dpi) {
     QFont font(FromUtf8(window_text::DialogFontFamily));
     font.setPointSize(PointsForPixels(window_text::DialogFontPixels, dpi));
     return {font, color::clWindowText};

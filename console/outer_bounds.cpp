@@ -1,4 +1,4 @@
-#include "console/window_bounds.h"
+#include "console/outer_bounds.h"
 
 #include <QGuiApplication>
 #include <QScreen>
