@@ -11,14 +11,16 @@ echo "== layout of the C++ files" >&2
 "$root/scripts/install-deps.sh" $ORVANE_DEPS_FLAGS
 "$root/scripts/check-format.sh"
 
+cd "$root"
 echo "== build and test" >&2
-"$root/scripts/build.sh" "$root/build" -DORVANE_WERROR=ON
-ctest --test-dir "$root/build" --output-on-failure -j2
+cmake --preset default >/dev/null
+cmake --build --preset default
+ctest --preset default
 
 echo "== orvane-cli and the engine for Windows, under Wine" >&2
 "$root/scripts/windows-test.sh" "$root/build-windows"
 
 echo "== everything under ASan and UBSan, and the fuzz targets" >&2
-"$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_CXX_COMPILER=clang++ -DORVANE_WERROR=ON \
-  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_FUZZ_SECONDS=30 -DORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j2
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize

@@ -7,8 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-windows}")
 
 "$root/scripts/install-deps.sh" --wine
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DORVANE_CLI_ONLY=ON -DORVANE_WERROR=ON >/dev/null
+cmake -S "$root" --preset windows -B "$build" >/dev/null
 cmake --build "$build" -j2
 cmake --build "$build" --target package >/dev/null
 
