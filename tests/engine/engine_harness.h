@@ -1,7 +1,7 @@
 #pragma once
 
 // A test engine: a real Engine over a small unit table in a temporary file, printing into a
-// view that records every call.
+// view that records every call (tests/support/recording_view.h).
 
 #include <gtest/gtest.h>
 
@@ -10,35 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/console_view.h"
 #include "engine/engine.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/temp_path.h"
 
 namespace orvane::testing_support {
-
-class RecordingView : public ConsoleView {
-public:
-    void AppendLine(const std::string& text) override { transcript.push_back(text); }
-    void ClearTranscript() override { transcript.clear(); }
-    void SetCommandLine(const std::string& text) override { commandLine = text; }
-    void ShowUnitPair(const UnitPair& shown, bool isHeld) override {
-        pair = shown;
-        held = isHeld;
-    }
-    void ShowLastCommand(std::string_view line) override { lastCommand = line; }
-    void Terminate() override { ++terminates; }
-    void Minimize() override { ++minimizes; }
-    void SaveTranscript(const std::string& proposedName) override { saves.push_back(proposedName); }
-    void OpenHelp() override { ++helps; }
-
-    std::vector<std::string> transcript;
-    std::string commandLine = "_";
-    UnitPair pair;  // as a front-end starts: "TBD" for both, not held
-    bool held = false;
-    std::string lastCommand;
-    std::vector<std::string> saves;
-    int terminates = 0, minimizes = 0, helps = 0;
-};
 
 // The table most tests use.
 inline constexpr const char* StandardTable =

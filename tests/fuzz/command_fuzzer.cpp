@@ -17,39 +17,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/console_view.h"
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 
 using orvane::UnitPair;
-
-// Keeps what the engine shows, and counts what it does to the transcript.
-class RecordingView : public orvane::ConsoleView {
-public:
-    void AppendLine(const std::string&) override { ++lines; }
-    void ClearTranscript() override {
-        lines = 0;
-        cleared = true;
-    }
-    void SetCommandLine(const std::string&) override {}
-    void ShowUnitPair(const UnitPair& pair, bool isHeld) override {
-        shown = pair;
-        held = isHeld;
-    }
-    void ShowLastCommand(std::string_view) override {}
-    void Terminate() override {}
-    void Minimize() override {}
-    void SaveTranscript(const std::string&) override {}
-    void OpenHelp() override {}
-
-    std::size_t lines = 0;
-    bool cleared = false;
-    UnitPair shown;
-    bool held = false;
-};
+using orvane::testing_support::RecordingView;
 
 // The unit table goes through a file, as the engine reads it: one per process, rewritten for
 // every input and removed at the end.
@@ -81,15 +57,16 @@ UnitPair PairInUse(const orvane::Engine& engine) {
     return UnitPair{std::string(engine.CurUnit1()->name), std::string(engine.CurUnit2()->name)};
 }
 
-void Check(const orvane::Engine& engine, const RecordingView& view, std::string_view line, bool holdBefore) {
+void Check(const orvane::Engine& engine, const RecordingView& view, std::string_view line, bool holdBefore,
+           bool cleared) {
     bool hold = engine.Word1() == "hold";
     ORVANE_FUZZ_CHECK(hold || engine.HoldMode() == holdBefore, "hold mode changed by [" << line << "]");
-    ORVANE_FUZZ_CHECK(!view.cleared || engine.Word1() == "clear", "transcript cleared by [" << line << "]");
+    ORVANE_FUZZ_CHECK(!cleared || engine.Word1() == "clear", "transcript cleared by [" << line << "]");
     UnitPair inUse = PairInUse(engine);
-    ORVANE_FUZZ_CHECK(view.shown == inUse && view.held == engine.HoldMode(),
+    ORVANE_FUZZ_CHECK(view.pair == inUse && view.held == engine.HoldMode(),
                       "after [" << line << "] the pair in use is " << inUse.from << " >> " << inUse.to
-                                << (engine.HoldMode() ? " (held)" : "") << ", the view shows " << view.shown.from
-                                << " >> " << view.shown.to << (view.held ? " (held)" : ""));
+                                << (engine.HoldMode() ? " (held)" : "") << ", the view shows " << view.pair.from
+                                << " >> " << view.pair.to << (view.held ? " (held)" : ""));
 }
 
 }  // namespace
@@ -112,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
 
         bool holdBefore = engine.HoldMode();
-        view.cleared = false;
+        int clearsBefore = view.clears;
         try {
             engine.ExecuteCommand(line);
         } catch (const orvane::EngineError&) {
             // An error ends the command early; what must hold, holds all the same.
         }
-        Check(engine, view, line, holdBefore);
+        Check(engine, view, line, holdBefore, view.clears != clearsBefore);
     }
     return 0;
 }
