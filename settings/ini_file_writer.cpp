@@ -15,6 +15,7 @@
 #include "files/native_file.h"
 #include "files/regular_file_reader.h"
 #include "files/user_file_writer.h"
+#include "settings/encoded_variant.h"
 #include "settings/settings_error.h"
 #include "settings/staging_folder.h"
 
@@ -120,10 +121,21 @@ QVariantMap IniFileWriter::ReadStoredCopy(const QString& copy, bool& parsed) con
     return *values;
 }
 
-std::optional<QVariantMap> IniFileWriter::ReadValues(const QString& path, bool& parsed) {
+std::optional<QVariantMap> IniFileWriter::ReadValues(const QString& path, bool& parsed, Source source) {
     // A FIFO would keep QSettings waiting for a writer, a device could be read for ever.
     QFileInfo info(path);
     if (!info.exists() || !info.isFile()) return QVariantMap();
+    if (source == Source::Outside) {
+        QFile text(path);
+        if (!text.open(QIODevice::ReadOnly)) return std::nullopt;
+        const QByteArray bytes = text.read(MaxFileBytes + 1);
+        if (text.error() != QFileDevice::NoError) return std::nullopt;
+        // Not a file of Orvane's: it holds no settings, and a save replaces it whole.
+        if (HoldsEncodedVariant(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            parsed = false;
+            return QVariantMap();
+        }
+    }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() == QSettings::AccessError) return std::nullopt;
     QVariantMap values;
@@ -150,7 +162,7 @@ QByteArray IniFileWriter::Serialized(const QVariantMap& values, const StagingFol
     // Under a name of its own, the text is read back from the disk, not from QSettings' memory.
     const QString written = staging.filePath(StagingFolder::Written);
     bool parsed = true;
-    if (!QFile::rename(name, written) || ReadValues(written, parsed) != values)
+    if (!QFile::rename(name, written) || ReadValues(written, parsed, Source::OwnWriting) != values)
         Fail("its copy in " + ToNative(staging.path()) + " does not read back as written");
     QFile file(written);
     if (!file.open(QIODevice::ReadOnly)) FailToStage(file);

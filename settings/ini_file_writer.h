@@ -34,8 +34,8 @@ public:
     explicit IniFileWriter(QString path) : path_(std::move(path)) {}
 
     // The values of the file (keys as QSettings names them, "SECTION/NAME"). A file that is
-    // missing, no regular file (a FIFO, a device, a folder) or larger than MaxFileBytes reads as
-    // empty. Throws SettingsError when the file cannot be read.
+    // missing, no regular file (a FIFO, a device, a folder), larger than MaxFileBytes or holding
+    // a value encoded in binary reads as empty. Throws SettingsError when the file cannot be read.
     QVariantMap Read() const;
 
     // Reads the file's values, lets `change` edit them, and puts the result in place of the
@@ -44,8 +44,12 @@ public:
     void Update(const std::function<void(QVariantMap&)>& change) const;
 
 private:
+    // Where a file to read comes from: a file from outside is first searched for values that
+    // QSettings would decode from binary (settings/encoded_variant.h); what QSettings itself
+    // wrote of texts holds none.
+    enum class Source { Outside, OwnWriting };
     // Nothing when the file exists but cannot be read; `parsed` is false when some of it could not.
-    static std::optional<QVariantMap> ReadValues(const QString& path, bool& parsed);
+    static std::optional<QVariantMap> ReadValues(const QString& path, bool& parsed, Source source = Source::Outside);
     QVariantMap ReadStoredCopy(const QString& copy, bool& parsed) const;
     QByteArray Serialized(const QVariantMap& values, const StagingFolder& staging) const;
     static void RemoveLeftovers(const QString& folder);

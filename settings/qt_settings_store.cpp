@@ -96,8 +96,8 @@ std::optional<std::string> QtSettingsStore::ReadText(std::string_view section, s
     std::optional<QVariant> value = Value(Key(section, name));
     if (!value) return std::nullopt;
     // QSettings turns some hand-written texts into other types ("a, b" into a list,
-    // "@Variant(...)" into whatever it encodes); like a registry value of another type than a
-    // string, such a value cannot be read as text.
+    // "@ByteArray(...)" into bytes); like a registry value of another type than a string, such a
+    // value cannot be read as text.
     if (value->typeId() != QMetaType::QString) throw SettingsError("Invalid data type for '" + std::string(name) + "'");
     return ToStdString(value->toString());
 }

@@ -92,6 +92,7 @@ private slots:
     void nodeInPlaceOfTheFileReadsAsNoneAndStays();
     void saveFailsWhereNoFolderCanBeMade();
     void aFileLargerThanSettingsIsRefusedAndReplaced();
+    void aFileWithABinaryValueIsRefusedAndReplaced();
     void aRelativeConfigHomeIsIgnored();
     void aNodeInPlaceOfTheLockFileHoldsNothingUp_data();
     void aNodeInPlaceOfTheLockFileHoldsNothingUp();
@@ -186,7 +187,6 @@ void SettingsStoreTest::readsTexts() {
 void SettingsStoreTest::refusesValuesThatAreNoText_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("list") << QByteArray("a, b");
-    QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)");
     QTest::newRow("byte array") << QByteArray("@ByteArray(12)");
     QTest::newRow("invalid") << QByteArray("@Invalid()");
     QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
@@ -380,6 +380,18 @@ void SettingsStoreTest::saveFailsWhereNoFolderCanBeMade() {
 void SettingsStoreTest::aFileLargerThanSettingsIsRefusedAndReplaced() {
     folder_->WriteFile(StoredFile);
     QVERIFY(QFile::resize(folder_->settingsFile(), qint64(100) << 30));
+    {
+        QtSettingsStore store;
+        QCOMPARE(store.ReadInteger("SETUP", "FORM_HEIGHT", 266), 266);
+    }
+    QCOMPARE(SaveLongFontName(), QString());
+    QCOMPARE(folder_->ReadFile(), "[SETUP]\nCOM_FONT_NAME=" + QByteArray(300, 'x') + "\n");
+}
+
+// QSettings would decode the value from binary as it parses the file, a list of 2^31 texts
+// from its count: gigabytes asked for. No file of Orvane's holds such a value.
+void SettingsStoreTest::aFileWithABinaryValueIsRefusedAndReplaced() {
+    folder_->WriteFile("[SETUP]\nFORM_HEIGHT=300\nCOM_FONT_NAME=\\x40Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n");
     {
         QtSettingsStore store;
         QCOMPARE(store.ReadInteger("SETUP", "FORM_HEIGHT", 266), 266);
