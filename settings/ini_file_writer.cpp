@@ -12,7 +12,6 @@
 #include "files/file_error.h"
 #include "files/file_lock.h"
 #include "files/file_size_signal_block.h"
-#include "files/native_file.h"
 #include "files/regular_file_reader.h"
 #include "files/user_file_writer.h"
 #include "settings/encoded_variant.h"
@@ -28,16 +27,23 @@ bool WritesBackAsRead(const QString& key) {
     return !key.isEmpty() && key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/')) == key;
 }
 
+// Whether a read that failed with `error` found no settings file, as a FIFO, a folder, a file
+// larger than settings can be, or a file where a folder on its path should be is none.
+bool HoldsNoSettings(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+           error == std::errc::is_a_directory || error == FileError::NotRegularFile || error == FileError::TooLarge;
+}
+
 }  // namespace
 
 QVariantMap IniFileWriter::Read() const {
-    // Looked at before QSettings opens it, which would wait on a FIFO and read a file of any size.
-    native::FileStatus status;
-    std::error_code error = native::StatusOf(EncodedPath(), status);
-    if (error == std::errc::not_a_directory) return {};  // a file where a folder on its path should be
-    if (error) throw SettingsError("The settings cannot be read from " + NativeName() + ": " + error.message());
-    // No settings file, as a FIFO is none: the defaults hold, and the next save replaces it.
-    if (status.kind != native::FileStatus::Kind::Regular || status.size > MaxFileBytes) return {};
+    // Read before QSettings opens it, which would wait on a FIFO and read a file of any size.
+    std::error_code error;
+    const std::optional<std::string> bytes = ReadRegularFile(EncodedPath(), MaxFileBytes, error);
+    // No settings file: the defaults hold, and the next save replaces it.
+    if (!bytes && HoldsNoSettings(error)) return {};
+    if (!bytes) throw SettingsError("The settings cannot be read from " + NativeName() + ": " + error.message());
+    if (HoldsEncodedVariant(*bytes)) return {};  // no file of Orvane's, which writes texts only
     bool parsed = true;
     std::optional<QVariantMap> values = ReadValues(path_, parsed);
     if (!values) throw SettingsError("The settings cannot be read from " + NativeName());
@@ -105,10 +111,12 @@ QVariantMap IniFileWriter::ReadStoredCopy(const QString& copy, bool& parsed) con
     if (!bytes) {
         // A file larger than settings can be is no settings file: the save replaces it whole.
         if (error == FileError::TooLarge) parsed = false;
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
-            error == FileError::NotRegularFile || error == FileError::TooLarge)
-            return {};
+        if (HoldsNoSettings(error)) return {};
         Fail("it cannot be read (" + error.message() + ")");
+    }
+    if (HoldsEncodedVariant(*bytes)) {
+        parsed = false;
+        return {};
     }
     QFile file(copy);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -121,21 +129,10 @@ QVariantMap IniFileWriter::ReadStoredCopy(const QString& copy, bool& parsed) con
     return *values;
 }
 
-std::optional<QVariantMap> IniFileWriter::ReadValues(const QString& path, bool& parsed, Source source) {
+std::optional<QVariantMap> IniFileWriter::ReadValues(const QString& path, bool& parsed) {
     // A FIFO would keep QSettings waiting for a writer, a device could be read for ever.
     QFileInfo info(path);
     if (!info.exists() || !info.isFile()) return QVariantMap();
-    if (source == Source::Outside) {
-        QFile text(path);
-        if (!text.open(QIODevice::ReadOnly)) return std::nullopt;
-        const QByteArray bytes = text.read(MaxFileBytes + 1);
-        if (text.error() != QFileDevice::NoError) return std::nullopt;
-        // Not a file of Orvane's: it holds no settings, and a save replaces it whole.
-        if (HoldsEncodedVariant(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-            parsed = false;
-            return QVariantMap();
-        }
-    }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() == QSettings::AccessError) return std::nullopt;
     QVariantMap values;
@@ -162,7 +159,7 @@ QByteArray IniFileWriter::Serialized(const QVariantMap& values, const StagingFol
     // Under a name of its own, the text is read back from the disk, not from QSettings' memory.
     const QString written = staging.filePath(StagingFolder::Written);
     bool parsed = true;
-    if (!QFile::rename(name, written) || ReadValues(written, parsed, Source::OwnWriting) != values)
+    if (!QFile::rename(name, written) || ReadValues(written, parsed) != values)
         Fail("its copy in " + ToNative(staging.path()) + " does not read back as written");
     QFile file(written);
     if (!file.open(QIODevice::ReadOnly)) FailToStage(file);

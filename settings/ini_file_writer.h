@@ -44,12 +44,10 @@ public:
     void Update(const std::function<void(QVariantMap&)>& change) const;
 
 private:
-    // Where a file to read comes from: a file from outside is first searched for values that
-    // QSettings would decode from binary (settings/encoded_variant.h); what QSettings itself
-    // wrote of texts holds none.
-    enum class Source { Outside, OwnWriting };
     // Nothing when the file exists but cannot be read; `parsed` is false when some of it could not.
-    static std::optional<QVariantMap> ReadValues(const QString& path, bool& parsed, Source source = Source::Outside);
+    // The file must be known to hold no value that QSettings decodes from binary
+    // (settings/encoded_variant.h): what the user's file held was searched before.
+    static std::optional<QVariantMap> ReadValues(const QString& path, bool& parsed);
     QVariantMap ReadStoredCopy(const QString& copy, bool& parsed) const;
     QByteArray Serialized(const QVariantMap& values, const StagingFolder& staging) const;
     static void RemoveLeftovers(const QString& folder);
