@@ -2,12 +2,16 @@
 
 // The few calls on the operating system that reading and writing a user's file need, carried
 // out over POSIX (native_file_posix.cpp) or Windows (native_file_windows.cpp). Paths are the
-// program's 8-bit texts, on Windows in the system's code page. Failures come back as the
-// system's error number, or FileError::NotRegularFile.
+// program's 8-bit texts. Windows is given them as UTF-16 through its wide calls, with the long
+// form of a path (\\?\) so that no length short of the system's own limit fails: the bytes are
+// read as UTF-8 where they are valid UTF-8, else in the system's code page. Failures come back
+// as the system's error number, or FileError::NotRegularFile.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace orvane::native {
@@ -20,17 +24,30 @@ struct FileStatus {
     std::uint64_t size = 0;    // in bytes, as the file system tells it
     unsigned owner = 0;        // the owning user and group (none on Windows)
     unsigned group = 0;
+    bool ours = true;             // owned by the user this process runs as (always on Windows)
+    std::int64_t modifiedAt = 0;  // the last change of its bytes, in seconds since 1970
 };
 
 // What `path` names, following links.
 std::error_code StatusOf(const std::string& path, FileStatus& status);
+// What the name `path` itself is, without following a final link (which is Kind::Other).
+std::error_code StatusOfName(const std::string& path, FileStatus& status);
+// Calls `take` with each name in `folder` but "." and "..".
+std::error_code ForEachName(const std::string& folder, const std::function<void(std::string_view name)>& take);
 // Whether this process may write the existing file `path`.
 bool MayWrite(const std::string& path);
 
-// The name that a file written to `path` must take: `path`, or where it is a symbolic link the
-// name it leads to, link after link, as the kernel's protection for links in shared folders
-// allows (fs.protected_symlinks): a link in a sticky folder that everyone may write to is
-// followed only when it belongs to this user or to the folder's owner, else EACCES.
+// The name that a file written to `path` must take: `path` with every symbolic link on its way
+// replaced by what it leads to, link after link. A link is followed only where it cannot lead
+// this process to a file that the link's owner could not change anyway, else EACCES:
+// - it belongs to this user or to root, or to the owner of what it leads to (for a link that
+//   leads to nothing yet, of the folder where the file would be made), so that a user who may
+//   write a folder of root's (sudo -E, a shared home) cannot have root write or read root's or a
+//   third user's file through a link planted there;
+// - and, as the kernel's protection for links in shared folders has it (fs.protected_symlinks),
+//   a link in a sticky folder that everyone may write to belongs to this user or the folder's
+//   owner.
+// Windows resolves its links itself: there `target` is `path`.
 std::error_code FollowLinks(const std::string& path, std::string& target);
 
 // An open file, closed when it goes.
@@ -56,9 +73,12 @@ public:
     // Opens the existing regular file `path` to write it, without truncating it and without
     // following a final link.
     std::error_code OpenToWrite(const std::string& path);
-    // Opens the regular file `path` to add to its end, creating it readable by its owner only,
-    // without following a final link and without waiting should it be a FIFO.
+    // Opens the regular file `path` to add to its end, and to read it, creating it readable by
+    // its owner only, without following a final link and without waiting should it be a FIFO.
     std::error_code OpenToAppend(const std::string& path);
+    // Creates a file to read and write that has no name: nothing of it is left once it is
+    // closed, however the program ends. In the system's folder for temporary files.
+    std::error_code CreateUnnamed();
 
     std::error_code Size(std::uint64_t& size);
     std::error_code Read(char* buffer, std::size_t size, std::size_t& got);

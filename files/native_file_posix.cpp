@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -5,9 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/interrupt_cleanup.h"
 #include "files/native_file.h"
 
 namespace orvane::native {
@@ -35,12 +39,6 @@ std::error_code CheckRegular(int handle) {
     return {};
 }
 
-std::string FolderOf(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::error_code ReadLink(const std::string& path, std::string& target) {
     std::vector<char> buffer(256);
     for (;;) {
@@ -55,9 +53,41 @@ std::error_code ReadLink(const std::string& path, std::string& target) {
 }
 
 // The kernel's rule for links in shared folders (fs.protected_symlinks = 1).
-bool MayFollow(const struct stat& link, const struct stat& folder) {
+bool MayFollowInFolder(const struct stat& link, const struct stat& folder) {
     bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+// A link of this user's or root's is their own choice; one of another user may lead only to
+// what that user owns.
+bool TrustedOwner(uid_t owner) {
+    return owner == geteuid() || owner == 0;
+}
+
+// Adds the parts of `path` to `parts`, a stack whose top is the part to take next.
+void PushParts(std::string_view path, std::vector<std::string>& parts) {
+    std::vector<std::string> found;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        if (slash > start) found.emplace_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    parts.insert(parts.end(), found.rbegin(), found.rend());
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The folder `resolved` (a path without links, "" for the working folder) one step up.
+std::string Parent(const std::string& resolved) {
+    if (resolved.empty() || resolved == ".." || resolved.ends_with("/..")) return Joined(resolved, "..");
+    if (resolved == "/") return resolved;
+    const std::size_t slash = resolved.find_last_of('/');
+    if (slash == std::string::npos) return "";
+    return slash == 0 ? "/" : resolved.substr(0, slash);
 }
 
 }  // namespace
@@ -65,6 +95,8 @@ bool MayFollow(const struct stat& link, const struct stat& folder) {
 static FileStatus StatusFrom(const struct stat& info) {
     FileStatus status;
     status.kind = KindOf(info.st_mode);
+    status.ours = info.st_uid == geteuid();
+    status.modifiedAt = static_cast<std::int64_t>(info.st_mtime);
     status.links = static_cast<unsigned>(info.st_nlink);
     status.permissions = info.st_mode & 0777;
     status.size = static_cast<std::uint64_t>(info.st_size);
@@ -73,11 +105,31 @@ static FileStatus StatusFrom(const struct stat& info) {
     return status;
 }
 
-std::error_code StatusOf(const std::string& path, FileStatus& status) {
+// What `path` is by `look` (stat, or lstat for the name itself); a missing file is no error.
+static std::error_code StatusBy(int (*look)(const char*, struct stat*), const std::string& path, FileStatus& status) {
     struct stat info {};
     status = {};
-    if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
+    if (look(path.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
     status = StatusFrom(info);
+    return {};
+}
+
+std::error_code StatusOf(const std::string& path, FileStatus& status) {
+    return StatusBy(stat, path, status);
+}
+
+std::error_code StatusOfName(const std::string& path, FileStatus& status) {
+    return StatusBy(lstat, path, status);
+}
+
+std::error_code ForEachName(const std::string& folder, const std::function<void(std::string_view name)>& take) {
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return LastError();
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") take(name);
+    }
+    closedir(listing);
     return {};
 }
 
@@ -86,20 +138,62 @@ bool MayWrite(const std::string& path) {
 }
 
 std::error_code FollowLinks(const std::string& path, std::string& target) {
-    target = path;
-    for (int followed = 0;; ++followed) {
+    // The path is walked part by part, as the kernel walks it, so that a link anywhere on it,
+    // a folder's included, is seen and judged before it is followed.
+    std::string resolved = path.starts_with('/') ? "/" : "";
+    std::vector<std::string> parts;
+    PushParts(path, parts);
+    std::vector<uid_t> owners;  // of the links of other users that led to nothing yet
+    for (int followed = 0; !parts.empty();) {
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        if (part == ".") continue;
+        if (part == "..") {
+            resolved = Parent(resolved);
+            continue;
+        }
+        const std::string next = Joined(resolved, part);
         struct stat link {};
-        if (lstat(target.c_str(), &link) != 0) return errno == ENOENT ? std::error_code() : LastError();
-        if (!S_ISLNK(link.st_mode)) return {};
-        if (followed == MaxLinks) return ErrnoError(ELOOP);
-        std::string folder = FolderOf(target);
-        struct stat folderInfo {};
-        if (stat(folder.c_str(), &folderInfo) != 0) return LastError();
-        if (!MayFollow(link, folderInfo)) return ErrnoError(EACCES);
-        std::string next;
-        if (std::error_code error = ReadLink(target, next)) return error;
-        target = next.starts_with('/') ? next : folder + "/" + next;
+        if (lstat(next.c_str(), &link) != 0) {
+            if (errno == ENOENT && parts.empty()) {
+                resolved = next;  // a file yet to be made
+                break;
+            }
+            return LastError();
+        }
+        if (!S_ISLNK(link.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (++followed > MaxLinks) return ErrnoError(ELOOP);
+        struct stat folder {};
+        if (stat(resolved.empty() ? "." : resolved.c_str(), &folder) != 0) return LastError();
+        if (!MayFollowInFolder(link, folder)) return ErrnoError(EACCES);
+        if (!TrustedOwner(link.st_uid)) {
+            struct stat led {};
+            if (stat(next.c_str(), &led) == 0) {
+                if (led.st_uid != link.st_uid) return ErrnoError(EACCES);
+            } else if (errno == ENOENT) {
+                owners.push_back(link.st_uid);
+            } else {
+                return LastError();
+            }
+        }
+        std::string contents;
+        if (std::error_code error = ReadLink(next, contents)) return error;
+        if (contents.starts_with('/')) resolved = "/";
+        PushParts(contents, parts);
     }
+    target = resolved.empty() ? "." : resolved;
+    if (!owners.empty()) {
+        // Links of other users that lead to a file yet to be made: only into a folder of theirs.
+        const std::string folder = Parent(target);
+        struct stat info {};
+        if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return LastError();
+        for (uid_t owner : owners)
+            if (info.st_uid != owner) return ErrnoError(EACCES);
+    }
+    return {};
 }
 
 int File::CloseHandle(int handle) {
@@ -133,13 +227,32 @@ std::error_code File::OpenToWrite(const std::string& path) {
 }
 
 std::error_code File::OpenToAppend(const std::string& path) {
-    handle_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    handle_ = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (handle_ < 0) return errno == ENXIO || errno == ELOOP ? std::error_code(FileError::NotRegularFile) : LastError();
     if (std::error_code error = CheckRegular(handle_)) {
         Close();
         return error;
     }
     return {};
+}
+
+std::error_code File::CreateUnnamed() {
+    const char* variable = std::getenv("TMPDIR");
+    const std::string folder = variable && *variable == '/' ? variable : "/tmp";
+#ifdef O_TMPFILE
+    handle_ = open(folder.c_str(), O_RDWR | O_TMPFILE | O_EXCL | O_CLOEXEC, 0600);
+    if (handle_ >= 0) return {};
+#endif
+    // A file system without unnamed files: a private file whose name goes as soon as it is made,
+    // before an interrupt can end the program.
+    std::string path = folder + "/.orvane-spool-XXXXXX";
+    InterruptsHeld held;
+    handle_ = mkostemp(path.data(), O_CLOEXEC);
+    if (handle_ < 0) return LastError();
+    if (unlink(path.c_str()) == 0) return {};
+    std::error_code error = LastError();
+    Close();
+    return error;
 }
 
 std::error_code File::Size(std::uint64_t& size) {

@@ -1,7 +1,9 @@
 #include "files/user_file_writer.h"
 
 #include <cerrno>
+#include <chrono>
 #include <random>
+#include <vector>
 
 #include "files/file_error.h"
 #include "files/file_size_signal_block.h"
@@ -54,6 +56,7 @@ private:
 constexpr std::string_view TemporaryPrefix = ".orvane-";
 constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t RandomLetters = 10;
+constexpr std::int64_t StaleTemporarySeconds = 60 * 60;
 
 // A name nobody can guess, short enough to fit beside a name of any length the file system takes.
 std::string RandomName() {
@@ -69,7 +72,9 @@ class TemporaryFile {
 public:
     TemporaryFile() = default;
     ~TemporaryFile() {
-        if (!path_.empty()) native::RemoveFile(path_);
+        if (path_.empty()) return;
+        if (file.isOpen()) file.Close();  // Windows removes no file that is still open
+        native::RemoveFile(path_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -166,6 +171,25 @@ std::error_code Replace(const std::string& target, const native::FileStatus& sta
     return temporary.MoveTo(target);
 }
 
+// What saves in the folder of `target` left that were ended by SIGKILL or a power cut: our
+// temporary files, plain files of this user's an hour old. A younger one may be a save going on
+// now, in this or another copy of the program.
+void RemoveStaleTemporaryFiles(const std::string& target) {
+    std::vector<std::string> found;
+    native::ForEachName(native::PathBeside(target, "."), [&found](std::string_view name) {
+        if (IsTemporaryFileName(name)) found.emplace_back(name);
+    });
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    for (const std::string& name : found) {
+        const std::string path = native::PathBeside(target, name);
+        native::FileStatus status;
+        if (!native::StatusOfName(path, status) && status.kind == Kind::Regular && status.ours &&
+            now - status.modifiedAt >= StaleTemporarySeconds)
+            native::RemoveFile(path);
+    }
+}
+
 }  // namespace
 
 bool IsTemporaryFileName(std::string_view name) {
@@ -185,6 +209,7 @@ std::error_code WriteUserFile(const std::string& path, std::uint64_t size,
     if (status.kind == Kind::Other) return FileError::NotRegularFile;
     bool exists = status.kind == Kind::Regular;
     if (exists && !native::MayWrite(target)) return ErrnoError(EACCES);
+    RemoveStaleTemporaryFiles(target);
 
     if (exists && status.links > 1) return WriteInPlace(target, size, content);
     bool inPlaceInstead = false;

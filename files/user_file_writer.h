@@ -16,7 +16,9 @@
 //   overwritten, so a full disk or the file size limit leaves the old file whole.
 // - The file size limit (RLIMIT_FSIZE) is an error like a full disk, never the end of the
 //   program, and no temporary file is left behind by any failure, nor when SIGTERM, SIGINT or
-//   SIGHUP ends the program during the save (RemovedOnInterrupt).
+//   SIGHUP ends the program during the save (RemovedOnInterrupt). What a save ended by SIGKILL
+//   left is removed by the next save in that folder once it is an hour old: temporary files of
+//   this user's, known by their name.
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,5 @@
 #include "settings/ini_file_writer.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,20 +85,14 @@ void IniFileWriter::Update(const std::function<void(QVariantMap&)>& change) cons
 }
 
 // What a save that was ended by kill -9 left beside the file: staging folders, which only a
-// save under the lock makes, and temporary files an hour old.
+// save under the lock makes. (Its temporary files go at the next save, by WriteUserFile.)
 void IniFileWriter::RemoveLeftovers(const QString& folder) {
     const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList({QStringLiteral(".orvane-*")},
-                          QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QFileInfoList entries = dir.entryInfoList(
+        {QStringLiteral(".orvane-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (entry.ownerId() != static_cast<uint>(geteuid())) continue;
-        if (entry.isDir() && StagingFolder::IsStagingName(entry.fileName()))
+        if (entry.ownerId() == static_cast<uint>(geteuid()) && StagingFolder::IsStagingName(entry.fileName()))
             QDir(entry.filePath()).removeRecursively();
-        else if (entry.isFile() && IsTemporaryFileName(entry.fileName().toStdString()) &&
-                 entry.lastModified().toUTC() < hourAgo)
-            QFile::remove(entry.filePath());
     }
 }
 

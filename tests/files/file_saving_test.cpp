@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "files/user_file_writer.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace orvane {
@@ -124,6 +126,111 @@ TEST_F(FileSavingTest, AGroupWritableFileOfAnotherUserIsWrittenInPlace) {
     EXPECT_EQ(OwnerOf(file).user, 0u);
     EXPECT_EQ(OwnerOf(file).group, SharedGroup);
     EXPECT_EQ(Names(), std::vector<std::string>{"shared.txt"});
+}
+
+// Root with a home folder that another user may write (sudo -E, a shared home): a link planted
+// there is followed only to what its owner owns; root's own links, anywhere. Nothing refused is
+// changed or made.
+struct PlantedLink {
+    const char* name;
+    uid_t linkOwner;
+    const char* leadsTo;  // in the test's folder, which is root's; "home/..." is the other user's
+    bool followed;
+};
+
+class PlantedLinkTest : public FileSavingTest, public testing::WithParamInterface<PlantedLink> {};
+
+constexpr uid_t OtherUser = 65534, ThirdUser = 65533;
+
+TEST_P(PlantedLinkTest, IsFollowedOnlyToItsOwnersFiles) {
+    if (geteuid() != 0) GTEST_SKIP() << "the test takes the part of two users, which needs root";
+    const fs::path home = folder / "home";
+    fs::create_directories(home / "sub");
+    ASSERT_EQ(chown(home.c_str(), OtherUser, OtherUser), 0);
+    ASSERT_EQ(chown((home / "sub").c_str(), OtherUser, OtherUser), 0);
+    const struct {
+        const char* name;
+        uid_t owner;
+    } files[] = {{"passwd", 0}, {"third.txt", ThirdUser}, {"home/theirs.txt", OtherUser}};
+    for (const auto& file : files) {
+        std::ofstream(folder / file.name) << "old";
+        ASSERT_EQ(chown((folder / file.name).c_str(), file.owner, file.owner), 0);
+    }
+    const fs::path link = home / "Orvane.conf";
+    fs::create_symlink(folder / GetParam().leadsTo, link);
+    ASSERT_EQ(lchown(link.c_str(), GetParam().linkOwner, GetParam().linkOwner), 0);
+    const fs::path target = fs::weakly_canonical(folder / GetParam().leadsTo);
+    const bool existed = fs::exists(target);
+
+    const std::error_code error = WriteUserFile(link.string(), 3, [](FileOutput& output) { output.Put("new"); });
+    if (GetParam().followed) {
+        EXPECT_FALSE(error) << error.message();
+        EXPECT_EQ(Read(fs::relative(target, folder).string()), "new");
+    } else {
+        EXPECT_EQ(error, std::errc::permission_denied) << error.message();
+        if (existed) {
+            EXPECT_EQ(Read(fs::relative(target, folder).string()), "old");
+        } else {
+            EXPECT_FALSE(fs::exists(target)) << "nothing is made where the link leads";
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, PlantedLinkTest,
+    testing::Values(PlantedLink{"OtherUsersLinkToRootsFile", OtherUser, "passwd", false},
+                    PlantedLink{"OtherUsersLinkToAThirdUsersFile", OtherUser, "third.txt", false},
+                    PlantedLink{"OtherUsersLinkToTheirOwnFile", OtherUser, "home/theirs.txt", true},
+                    PlantedLink{"OtherUsersLinkToNothingInRootsFolder", OtherUser, "new.txt", false},
+                    PlantedLink{"OtherUsersLinkToNothingInTheirFolder", OtherUser, "home/sub/new.txt", true},
+                    PlantedLink{"OtherUsersLinkThroughAFolderOfTheirs", OtherUser, "home/sub/../../passwd", false},
+                    PlantedLink{"RootsOwnLinkToAThirdUsersFile", 0, "third.txt", true}),
+    testing_support::CaseName());
+
+// A link to a folder of root's, planted as a folder of the path: judged as any link.
+TEST_F(FileSavingTest, APlantedFolderLinkIsJudgedToo) {
+    if (geteuid() != 0) GTEST_SKIP() << "the test takes the part of two users, which needs root";
+    const fs::path home = folder / "home", secrets = folder / "secrets";
+    fs::create_directories(home);
+    fs::create_directories(secrets);
+    ASSERT_EQ(chown(home.c_str(), OtherUser, OtherUser), 0);
+    std::ofstream(secrets / "history") << "old";
+    fs::create_symlink(secrets, home / "orvane");
+    ASSERT_EQ(lchown((home / "orvane").c_str(), OtherUser, OtherUser), 0);
+    EXPECT_EQ(WriteUserFile((home / "orvane" / "history").string(), 3, [](FileOutput& output) { output.Put("new"); }),
+              std::errc::permission_denied);
+    EXPECT_EQ(Read("secrets/history"), "old");
+}
+
+// SIGKILL in the middle of a save leaves its temporary file: the next save in that folder
+// removes it once it is an hour old, and leaves another user's.
+TEST_F(FileSavingTest, WhatAKilledSaveLeftGoesAtALaterSave) {
+    const std::string path = (folder / "t.txt").string();
+    const int status = InChild([&] { return SaveInterruptedBy(path, SIGKILL) ? 1 : 0; });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    std::vector<std::string> names = Names();
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_TRUE(IsTemporaryFileName(names[0]));
+    const fs::path left = folder / names[0];
+    EXPECT_GT(fs::file_size(left), 0u);
+
+    EXPECT_FALSE(WriteUserFile(path, 3, [](FileOutput& output) { output.Put("new"); }));
+    EXPECT_TRUE(fs::exists(left)) << "a young one may be a save going on";
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::minutes(61));
+    const fs::path theirs = folder / ".orvane-0123456789";
+    const bool root = geteuid() == 0;
+    if (root) {
+        std::ofstream(theirs) << "x";
+        ASSERT_EQ(chown(theirs.c_str(), OtherUser, OtherUser), 0);
+        fs::last_write_time(theirs, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    EXPECT_FALSE(WriteUserFile(path, 3, [](FileOutput& output) { output.Put("new"); }));
+    EXPECT_FALSE(fs::exists(left));
+    if (root) {
+        EXPECT_TRUE(fs::exists(theirs)) << "another user's file is not ours to remove";
+    }
+    EXPECT_EQ(Read("t.txt"), "new");
 }
 
 // What a save killed by SIGKILL leaves is known by its name, and nothing else is taken for it.

@@ -105,6 +105,7 @@ private slots:
     void failedSaveLeavesThePreviousFileWhole_data();
     void failedSaveLeavesThePreviousFileWhole();
     void saveKeepsALinkedFileLinked();
+    void aLinkPlantedByAnotherUserIsNotFollowed();
     void lastSaveWins();
     void concurrentSavesLeaveOneWholeFile();
 
@@ -588,6 +589,32 @@ void SettingsStoreTest::saveKeepsALinkedFileLinked() {
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains(QByteArray(300, 'x')));
     QCOMPARE(folder_->FilesBeside(), QStringList{"Orvane.conf"});
+}
+
+// Root with a configuration folder that another user may write (sudo -E, a shared home): a link
+// Orvane.conf that they plant, played here with setpriv, leads to a root-owned copy of passwd.
+// The save fails, naming the file, and the copy stays as it was.
+void SettingsStoreTest::aLinkPlantedByAnotherUserIsNotFollowed() {
+    if (geteuid() != 0) QSKIP("the test takes the part of two users, which needs root");
+    const QString bremwald = folder_->path() + "/Bremwald", passwd = folder_->path() + "/passwd";
+    QVERIFY(QDir().mkpath(bremwald));
+    QVERIFY(chmod(folder_->path().toLocal8Bit().constData(), 0755) == 0);  // they may reach their folder
+    QVERIFY(chown(bremwald.toLocal8Bit().constData(), 65534, 65534) == 0);
+    const QByteArray rootsFile = "root:x:0:0:root:/root:/bin/bash\n";
+    QFile copy(passwd);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(rootsFile);
+    copy.close();
+    const int planted = QProcess::execute(
+        "setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "ln", "-s", passwd, folder_->settingsFile()});
+    if (planted < 0) QSKIP("setpriv cannot be run here");
+    QCOMPARE(planted, 0);
+    QVERIFY(QFileInfo(folder_->settingsFile()).isSymLink());
+
+    QVERIFY(SaveLongFontName().contains("Permission denied"));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), rootsFile);
+    QVERIFY(QFileInfo(folder_->settingsFile()).isSymLink());
 }
 
 void SettingsStoreTest::runWriters(const QList<int>& marks, int saves, bool together) {
