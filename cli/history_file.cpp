@@ -32,11 +32,11 @@ std::string WriteTarget(const std::filesystem::path& path) {
     return target;
 }
 
-bool EndsWithoutLineFeed(const std::string& path) {
-    std::error_code error;
-    bool cut = false;
-    const std::optional<std::string> last = ReadRegularFileEnd(path, 1, cut, error);
-    return last && !last->empty() && last->back() != '\n';
+// Whether the open file, `size` bytes long, ends in a line without its line feed.
+bool EndsWithoutLineFeed(native::File& file, std::uint64_t size) {
+    char last = '\n';
+    std::size_t got = 0;
+    return size > 0 && !file.Seek(size - 1) && !file.Read(&last, 1, got) && got == 1 && last != '\n';
 }
 
 }  // namespace
@@ -63,9 +63,13 @@ std::vector<std::string> HistoryFile::Entries(std::string_view text, bool cut) {
 }
 
 std::vector<std::string> HistoryFile::Load() const {
-    std::error_code error;
+    // Only where links may be followed: as root in a folder that another user may write, a link
+    // there must not offer the lines of a file of root's.
+    std::string target;
+    std::error_code error = native::FollowLinks(path_.string(), target);
     bool cut = false;
-    const std::optional<std::string> bytes = ReadRegularFileEnd(path_.string(), MaxFileBytes, cut, error);
+    std::optional<std::string> bytes;
+    if (!error) bytes = ReadRegularFileEnd(target, MaxFileBytes, cut, error);
     if (!bytes) {
         if (error == std::errc::no_such_file_or_directory) return {};
         Fail("cannot read", path_, error);
@@ -88,7 +92,7 @@ void HistoryFile::Append(const std::string& line) const {
     if (!error) error = file.Size(before);
     if (!error) {
         // A file whose last line lacks its line feed (a write cut short) keeps that line apart.
-        const std::string entry = (EndsWithoutLineFeed(target) ? "\n" : "") + line + '\n';
+        const std::string entry = (EndsWithoutLineFeed(file, before) ? "\n" : "") + line + '\n';
         error = file.WriteAll(entry.data(), entry.size());
         if (error) file.Truncate(before);  // a line cut short would join the next one
     }

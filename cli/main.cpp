@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& options) {
 
 constexpr const char* TooLong = "the command line is too long";
 constexpr const char* NoLineFeed = "no line feed in 1 GiB of input, the rest is not read";
+constexpr const char* NoMemoryForCommand = "there is not enough memory for this command";
+constexpr const char* NoMemory = "there is not enough memory to go on";
 
 // One error line on standard error, after everything the transcript has so far.
 void ReportError(const char* message) {
@@ -156,7 +159,9 @@ std::string LocaleDecimalSeparator() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     orvane::IgnoreFileSizeSignal();
     orvane::UseBinaryStandardStreams();
     Options options;
@@ -208,6 +213,10 @@ int main(int argc, char** argv) {
         } catch (const orvane::EngineError& error) {
             ReportError(error.what());
             anyFailed = true;
+        } catch (const std::bad_alloc&) {
+            // What the command printed stays; the next line may need less.
+            ReportError(NoMemoryForCommand);
+            anyFailed = true;
         }
     }
     input.reset();  // leaves what standard input holds after "exit" to whoever reads it next
@@ -216,4 +225,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     return anyFailed ? 1 : 0;
+}
+
+}  // namespace
+
+// Memory that runs out outside a command (a table larger than memory, the line editor) ends the
+// program with an error line, never with an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        ReportError(NoMemory);
+        return 1;
+    }
 }

@@ -8,6 +8,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+
+#include "cli/visible_text.h"
 
 namespace orvane {
 namespace {
@@ -171,42 +174,54 @@ unsigned char TerminalEditor::CompleteWord(EditLine* el, int) {
     const Completer::Result result = self.completer_.Complete(beforeCursor);
     if (result.candidates.empty()) return CC_REFRESH_BEEP;
     const std::string typed = beforeCursor.substr(result.wordStart);
-    if (result.candidates.size() == 1) return self.Replace(typed, result.candidates.front() + " ");
-    const std::string common = Completer::CommonStart(typed, result.candidates);
-    if (common != typed) return self.Replace(typed, common);
+    // The line holds characters of the locale: a name that is none (é under LC_ALL=C) cannot
+    // go in, and a shared start goes in up to its last whole character. What cannot go in is
+    // listed instead.
+    const bool single = result.candidates.size() == 1;
+    const std::string replacement =
+        single ? result.candidates.front() + " " : Completer::CommonStart(typed, result.candidates);
+    const std::string_view whole = WholeCharacters(replacement);
+    const bool fits = single ? whole.size() == replacement.size() : whole.size() >= typed.size();
+    if (fits && whole != typed) return self.Replace(typed, std::string(whole));
     return self.List(result.candidates);
 }
 
-// Puts `replacement` in place of the word `typed` before the cursor.
+// Puts `replacement` in place of the word `typed` before the cursor; should the line not take
+// it, the word stays as it was typed.
 unsigned char TerminalEditor::Replace(const std::string& typed, const std::string& replacement) {
-    if (replacement.starts_with(typed)) {
-        el_insertstr(el_, replacement.c_str() + typed.size());
-    } else {
-        // The line holds the word as characters of the locale, not as bytes.
-        const std::size_t characters = std::mbstowcs(nullptr, typed.c_str(), 0);
-        el_deletestr(el_, static_cast<int>(characters == static_cast<std::size_t>(-1) ? typed.size() : characters));
-        el_insertstr(el_, replacement.c_str());
-    }
-    return CC_REFRESH;
+    if (replacement.starts_with(typed))
+        return el_insertstr(el_, replacement.c_str() + typed.size()) == 0 ? CC_REFRESH : CC_REFRESH_BEEP;
+    // The line holds the word as characters of the locale, not as bytes.
+    const std::size_t characters = std::mbstowcs(nullptr, typed.c_str(), 0);
+    el_deletestr(el_, static_cast<int>(characters == static_cast<std::size_t>(-1) ? typed.size() : characters));
+    if (el_insertstr(el_, replacement.c_str()) == 0) return CC_REFRESH;
+    el_insertstr(el_, typed.c_str());
+    return CC_REFRESH_BEEP;
 }
 
 // Lists the candidates in columns below the line, then redraws it. A list longer than the screen
 // is shown only when the user says so, as bash asks.
 unsigned char TerminalEditor::List(const std::vector<std::string>& candidates) {
+    // Names are written as they show in the line: a control character in one would work on
+    // the terminal (ESC [2J clears the screen).
+    std::vector<VisibleText> shown;
     std::size_t width = 0;
-    for (const std::string& candidate : candidates) width = std::max(width, candidate.size() + 2);
+    for (const std::string& candidate : candidates) {
+        shown.push_back(Visible(candidate));
+        width = std::max(width, shown.back().columns + 2);
+    }
     const TerminalSize size = SizeOf(el_);
     const std::size_t perRow = std::max<std::size_t>(1, size.columns / width);
     const std::size_t rows = (candidates.size() + perRow - 1) / perRow;
     std::fputc('\n', out_);
     if (rows + 1 > size.lines && !AskToShow(candidates.size())) return CC_REDISPLAY;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const bool rowEnds = (i + 1) % perRow == 0 || i + 1 == candidates.size();
-        const char* candidate = candidates[i].c_str();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        std::fputs(shown[i].text.c_str(), out_);
+        const bool rowEnds = (i + 1) % perRow == 0 || i + 1 == shown.size();
         if (rowEnds)
-            std::fprintf(out_, "%s\n", candidate);
+            std::fputc('\n', out_);
         else
-            std::fprintf(out_, "%-*s", static_cast<int>(width), candidate);
+            std::fprintf(out_, "%*s", static_cast<int>(width - shown[i].columns), "");
     }
     std::fflush(out_);
     return CC_REDISPLAY;

@@ -1,5 +1,9 @@
 #include "cli/terminal_view.h"
 
+#include <cerrno>
+#include <new>
+#include <system_error>
+
 #include "engine/errors.h"
 #include "engine/messages.h"
 #include "engine/transcript_file.h"
@@ -30,17 +34,27 @@ TerminalView::TerminalView(std::FILE* out, std::FILE* err) : out_(out), err_(err
 void TerminalView::AppendLine(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fputc('\n', out_);
-    transcript_.Append(text);
+    try {
+        transcript_.Append(text);
+        transcript_.Append("\r\n");
+    } catch (const std::bad_alloc&) {
+        transcriptWhole_ = false;  // a save would lose the line without a word
+        throw;
+    }
 }
 
 void TerminalView::ClearTranscript() {
     transcript_.Clear();
+    transcriptWhole_ = true;
 }
 
 void TerminalView::SaveTranscript(const std::string& proposedName) {
     std::string name = proposedName.empty() ? lastSaveName_ : proposedName;
     if (name.empty()) throw SaveError("no file name");
-    WriteTranscriptFile(name, transcript_);
+    if (!transcriptWhole_) throw SaveError(text::CannotCreateFile(name, std::generic_category().message(ENOMEM)));
+    WriteTranscriptFile(name, transcript_.size(), [this](FileOutput& output) {
+        transcript_.ForEachBlock([&output](std::string_view block) { output.Put(block); });
+    });
     lastSaveName_ = name;
     AppendLine(std::string(text::SaveCompleted));
     AppendLine("");

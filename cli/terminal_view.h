@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/console_view.h"
-#include "engine/transcript_buffer.h"
+#include "files/spool_file.h"
 
 namespace orvane {
 
 // Writes every transcript line to a stream as it is appended, and keeps the lines since the
-// start or the last "clear" for "save".
+// start or the last "clear" for "save": on disk, in a file that goes with the program, so that
+// a batch of any length runs in little memory.
 class TerminalView : public ConsoleView {
 public:
     explicit TerminalView(std::FILE* out, std::FILE* err);
@@ -29,12 +30,12 @@ public:
     void OpenHelp() override;
 
     bool terminated() const { return terminated_; }
-    const TranscriptBuffer& transcript() const { return transcript_; }
 
 private:
     std::FILE* out_;
     std::FILE* err_;
-    TranscriptBuffer transcript_;
+    SpoolFile transcript_;         // the bytes of the saved file: each line followed by CR LF
+    bool transcriptWhole_ = true;  // false once memory ran out for a line of it
     std::string lastSaveName_;
     bool terminated_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/transcript_file.h"
 
 #include <cstdint>
+#include <system_error>
 
 #include "engine/errors.h"
 #include "engine/messages.h"
@@ -44,6 +45,16 @@ void WriteTranscriptFile(const std::string& path, const std::vector<std::string>
                           output.Put("\r\n");
                       }
                   }));
+}
+
+void WriteTranscriptFile(const std::string& path, std::uint64_t size, const std::function<void(FileOutput&)>& content) {
+    std::error_code error;
+    try {
+        error = WriteUserFile(path, size, content);
+    } catch (const std::system_error& failure) {
+        error = failure.code();
+    }
+    ThrowIfFailed(path, error);
 }
 
 }  // namespace orvane

@@ -145,8 +145,9 @@ TEST_F(HistoryFileTest, GrowsByAppendingAndIsWrittenAnewPastItsLimit) {
     EXPECT_EQ(entries.front(), line) << "the oldest went";
 }
 
-// A FIFO, a folder or a dangling link where the history or its lock file stand: no wait, an
-// error naming the file where the history itself is no file, and nothing changed.
+// A FIFO (or a link to one), a folder or a dangling link where the history or its lock file
+// stand: no wait, an error naming the file where the history itself is no file, and nothing
+// changed.
 TEST_F(HistoryFileTest, NodesInPlaceOfTheFilesAreRefusedAtOnce) {
     const std::filesystem::path history = folder_ / "history", lock = folder_ / "history.lock";
     ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0);
@@ -160,6 +161,12 @@ TEST_F(HistoryFileTest, NodesInPlaceOfTheFilesAreRefusedAtOnce) {
             << error.what();
     }
     std::filesystem::remove(history);
+    std::filesystem::create_symlink(folder_ / "fifo", history);  // a link to one, the same
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    EXPECT_THROW(file_.Load(), std::runtime_error);
+    EXPECT_THROW(file_.Append("10 km"), std::runtime_error);
+    std::filesystem::remove(history);
+    std::filesystem::remove(folder_ / "fifo");
     for (int kind = 0; kind < 3; ++kind) {
         std::filesystem::remove_all(lock);
         if (kind == 0) {

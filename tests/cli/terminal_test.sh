@@ -170,4 +170,82 @@ expect_screen "status=1"
 [[ -p "$XDG_DATA_HOME/orvane/history" ]] || fail "the FIFO was replaced"
 tmux -S "$socket" kill-session -t orvane
 
+# A FIFO that takes the history's place while orvane-cli runs: the next line is answered at once
+# and is not kept, and one line says why.
+rm -f "$XDG_DATA_HOME/orvane/history"
+echo "1 ft in" >"$XDG_DATA_HOME/orvane/history"
+start
+keys Up; expect_prompt "1 ft in"
+rm "$XDG_DATA_HOME/orvane/history"
+mkfifo "$XDG_DATA_HOME/orvane/history"
+keys C-u "4 km m" Enter
+expect_screen "4.0000 km = 4000.0000 m"
+grep -qxF "Orvane: the history is not kept: cannot write $XDG_DATA_HOME/orvane/history: Not a regular file." \
+  <<<"$(joined_screen)" || fail "no line says why the history is not kept"
+keys "exit" Enter
+expect_screen "status=1"
+[[ -p "$XDG_DATA_HOME/orvane/history" ]] || fail "the FIFO was replaced"
+tmux -S "$socket" kill-session -t orvane
+
+# Unit names that hold control characters are listed as the line shows them (^[ for ESC): a
+# name holding ESC [2J does not clear the screen. A name that is no character of the locale
+# (under LC_ALL=C) is listed by its bytes, and the word typed stays as it was.
+printf 'Length esc\033[2Jm 1\nLength bel\007m 2\nLength bs\010m 3\nMass A\303\251 1\n' >"$work/controls.dat"
+rm -f "$XDG_DATA_HOME/orvane/history"
+for locale in C.UTF-8 C; do
+  sessions=$((sessions + 1))
+  socket="$work/tmux.$sessions.socket"
+  new_session "LC_ALL=$locale '$cli' -q -u '$work/controls.dat'; echo status=\$?; sleep 60"
+  expect_prompt ""
+  keys "unit" Enter
+  expect_screen "Length, Mass"
+  keys "1 " Tab
+  if [[ $locale == C ]]; then name='A\303\251' gap='  '; else name=$'A\303\251' gap='         '; fi
+  expect_screen "$name${gap}bel^Gm     bs^Hm      esc^[[2Jm"
+  expect_screen "Length, Mass"
+  keys C-u "1 a" Tab
+  if [[ $locale == C ]]; then
+    expect_screen "$name"
+    expect_prompt "1 a"
+  else
+    expect_prompt "1 $name "
+  fi
+  keys C-u "exit" Enter
+  expect_screen "status=0"
+  tmux -S "$socket" kill-session -t orvane
+done
+
+# Root with a data folder that another user may write (sudo -E, a shared home): links that they
+# plant (setpriv plays them) lead to a file of root's. Up offers none of its lines, no line typed
+# is added to it, and a save through such a link fails the same way.
+if [[ $(id -u) == 0 ]] && command -v setpriv >/dev/null; then
+  shared="$work/shared"
+  mkdir -p "$shared/orvane"
+  chown -R 65534:65534 "$shared"
+  chmod 755 "$work"
+  echo "a line of root's" >"$work/roots-file"
+  as_other() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+  as_other ln -s "$work/roots-file" "$shared/orvane/history"
+  as_other ln -s "$work/roots-file" "$shared/notes.txt"
+  sessions=$((sessions + 1))
+  socket="$work/tmux.$sessions.socket"
+  new_session "XDG_DATA_HOME='$shared' '$cli' -q -u '$table'; echo status=\$?; sleep 60"
+  expect_prompt ""
+  keys Up x; expect_prompt "x"
+  grep -qxF "Orvane: the history is not kept: cannot read $shared/orvane/history: Permission denied." \
+    <<<"$(joined_screen)" || fail "no line says why the history is not kept"
+  keys C-u "10 km m" Enter
+  expect_screen "10.0000 km = 10000.0000 m"
+  keys "save $shared/notes" Enter
+  for _ in $(seq 50); do grep -qF "Cannot create file" <<<"$(joined_screen)" && break; sleep 0.1; done
+  grep -qxF "Orvane: Cannot create file \"$shared/notes.txt\". Permission denied." <<<"$(joined_screen)" ||
+    fail "the save through the planted link did not fail as it must"
+  keys "exit" Enter
+  expect_screen "status=1"
+  [[ $(cat "$work/roots-file") == "a line of root's" ]] || fail "root's file was changed: $(cat "$work/roots-file")"
+  tmux -S "$socket" kill-session -t orvane
+else
+  echo "skipped: links planted by another user need root and setpriv"
+fi
+
 exit $failed
