@@ -279,7 +279,7 @@ void TForm1::SaveTranscript(const std::string& proposedName) {
     std::optional<std::wstring> chosen = AskSaveFileName(hwnd_, saveFileName_);
     if (!chosen) return;
     saveFileName_ = *chosen;
-    WriteTranscriptFile(BytesFromWide(*chosen), output->lines());
+    WriteTranscriptFile(Utf8FromWide(*chosen), output->lines());
     AppendLine(std::string(text::SaveCompleted));
     AppendLine("");
 }

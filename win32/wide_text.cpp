@@ -15,19 +15,28 @@ std::wstring Decode(UINT codePage, DWORD flags, std::string_view bytes) {
     return text;
 }
 
+// Empty when `text` is empty or cannot be encoded.
+std::string Encode(UINT codePage, std::wstring_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (length > 0) WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
 }  // namespace
+
+std::string BytesFromWide(std::wstring_view text) {
+    return Encode(CP_ACP, text);
+}
+
+std::string Utf8FromWide(std::wstring_view text) {
+    return Encode(CP_UTF8, text);
+}
 
 std::wstring WideFromBytes(std::string_view bytes) {
     return Decode(CP_ACP, 0, bytes);
-}
-
-std::string BytesFromWide(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (length > 0) WideCharToMultiByte(CP_ACP, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
-    return bytes;
 }
 
 std::wstring WideFromMessage(std::string_view message) {

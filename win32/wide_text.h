@@ -12,6 +12,9 @@ namespace orvane::win32 {
 std::wstring WideFromBytes(std::string_view bytes);
 // UTF-16 as bytes of the system's code page: a file name chosen in a dialog, a font name.
 std::string BytesFromWide(std::wstring_view text);
+// UTF-16 as UTF-8: a file name chosen in a dialog, which the files' calls take as UTF-8 so that
+// no character of it is lost to the code page.
+std::string Utf8FromWide(std::wstring_view text);
 // An error's message: the program's own messages are UTF-8 (some are Japanese); a message
 // that is no valid UTF-8 is taken in the system's code page.
 std::wstring WideFromMessage(std::string_view message);

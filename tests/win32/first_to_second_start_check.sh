@@ -5,7 +5,8 @@
 # 1. The first start, without settings, shows the designed window (size, centred, white on black)
 #    and writes the designed settings into the registry when "exit" ends it.
 # 2. A run: the window moved and resized, conversions, a held pair and bare values, a line
-#    recalled with Up and Down and run again, the transcript saved through the Save As dialog,
+#    recalled with Up and Down and run again, the transcript saved through the Save As dialog
+#    (once more under a name of Japanese and accented letters),
 #    a font size and a font colour chosen in the font dialog and a background colour in the
 #    colour dialog, all through the menus by their access keys; then "exit".
 # 3. The next start comes back at the same place and size, draws the chosen colours, shows the
@@ -153,6 +154,23 @@ type_line "save"
 save_in_dialog "run.txt"
 wait_file run.txt
 expect_file run.txt "$transcripts/run.txt"
+# A name in any script, as the dialog gives it: saved under that very name, after run.txt's lines.
+# It is pasted: xdotool types a letter that no key has by changing the key map, which Wine may
+# read too late for the next letter.
+if command -v xclip >/dev/null; then
+  name="日本語ünï€.txt"
+  type_line "save"
+  wait_shown "^Save As$"
+  timeout 5 xdotool key End
+  timeout 5 xdotool key --repeat 10 BackSpace
+  printf '%s' "$name" | timeout 5 xclip -selection clipboard
+  timeout 5 xdotool key ctrl+v
+  save_in_dialog
+  wait_file "$name"
+  head -c "$(stat -c %s run.txt)" "$name" | cmp -s - run.txt || fail "$name does not hold the transcript"
+else
+  echo "skipped: a name in any script needs xclip"
+fi
 
 # Setup > Font > Output: the size field by its access key, and Navy from the colour list.
 menu s f o
