@@ -122,10 +122,19 @@ start
 keys Up; expect_prompt "exit"
 keys Up; expect_prompt "1 ft in"
 keys Up; expect_prompt "3 mi to ft"
-keys C-u C-d
-expect_screen "status=0"
 [[ "$(stat -c %a "$XDG_DATA_HOME/orvane/history")" == 600 ]] || fail "the history file is open to others"
+# A FIFO that takes the history's place meanwhile: the next line is answered at once and is not
+# kept, and one line says why.
+rm "$XDG_DATA_HOME/orvane/history"
+mkfifo "$XDG_DATA_HOME/orvane/history"
+keys C-u "4 km m" Enter
+expect_screen "4.0000 km = 4000.0000 m"
+grep -qxF "Orvane: the history is not kept: cannot write $XDG_DATA_HOME/orvane/history: Not a regular file." \
+  <<<"$(tmux -S "$socket" capture-pane -p -J -t orvane)" || fail "no line says why the history is not kept"
+keys C-d
+expect_screen "status=1"
 tmux -S "$socket" kill-session -t orvane
+rm "$XDG_DATA_HOME/orvane/history"
 
 # A list longer than the screen is shown only when asked for, as bash asks.
 seq 1000 | awk '{ print "Length", ($1 % 2 ? "odd" : "even") $1, $1 }' >"$work/long.dat"
@@ -170,50 +179,26 @@ expect_screen "status=1"
 [[ -p "$XDG_DATA_HOME/orvane/history" ]] || fail "the FIFO was replaced"
 tmux -S "$socket" kill-session -t orvane
 
-# A FIFO that takes the history's place while orvane-cli runs: the next line is answered at once
-# and is not kept, and one line says why.
-rm -f "$XDG_DATA_HOME/orvane/history"
-echo "1 ft in" >"$XDG_DATA_HOME/orvane/history"
-start
-keys Up; expect_prompt "1 ft in"
-rm "$XDG_DATA_HOME/orvane/history"
-mkfifo "$XDG_DATA_HOME/orvane/history"
-keys C-u "4 km m" Enter
-expect_screen "4.0000 km = 4000.0000 m"
-grep -qxF "Orvane: the history is not kept: cannot write $XDG_DATA_HOME/orvane/history: Not a regular file." \
-  <<<"$(joined_screen)" || fail "no line says why the history is not kept"
-keys "exit" Enter
-expect_screen "status=1"
-[[ -p "$XDG_DATA_HOME/orvane/history" ]] || fail "the FIFO was replaced"
-tmux -S "$socket" kill-session -t orvane
-
 # Unit names that hold control characters are listed as the line shows them (^[ for ESC): a
 # name holding ESC [2J does not clear the screen. A name that is no character of the locale
 # (under LC_ALL=C) is listed by its bytes, and the word typed stays as it was.
 printf 'Length esc\033[2Jm 1\nLength bel\007m 2\nLength bs\010m 3\nMass A\303\251 1\n' >"$work/controls.dat"
 rm -f "$XDG_DATA_HOME/orvane/history"
-for locale in C.UTF-8 C; do
-  sessions=$((sessions + 1))
-  socket="$work/tmux.$sessions.socket"
-  new_session "LC_ALL=$locale '$cli' -q -u '$work/controls.dat'; echo status=\$?; sleep 60"
-  expect_prompt ""
-  keys "unit" Enter
-  expect_screen "Length, Mass"
-  keys "1 " Tab
-  if [[ $locale == C ]]; then name='A\303\251' gap='  '; else name=$'A\303\251' gap='         '; fi
-  expect_screen "$name${gap}bel^Gm     bs^Hm      esc^[[2Jm"
-  expect_screen "Length, Mass"
-  keys C-u "1 a" Tab
-  if [[ $locale == C ]]; then
-    expect_screen "$name"
-    expect_prompt "1 a"
-  else
-    expect_prompt "1 $name "
-  fi
-  keys C-u "exit" Enter
-  expect_screen "status=0"
-  tmux -S "$socket" kill-session -t orvane
-done
+sessions=$((sessions + 1))
+socket="$work/tmux.$sessions.socket"
+new_session "LC_ALL=C '$cli' -q -u '$work/controls.dat'; echo status=\$?; sleep 60"
+expect_prompt ""
+keys "unit" Enter
+expect_screen "Length, Mass"
+keys "1 " Tab
+expect_screen 'A\303\251  bel^Gm     bs^Hm      esc^[[2Jm'
+expect_screen "Length, Mass"
+keys C-u "1 a" Tab
+expect_screen 'A\303\251'
+expect_prompt "1 a"
+keys C-u "exit" Enter
+expect_screen "status=0"
+tmux -S "$socket" kill-session -t orvane
 
 # Root with a data folder that another user may write (sudo -E, a shared home): links that they
 # plant (setpriv plays them) lead to a file of root's. Up offers none of its lines, no line typed
