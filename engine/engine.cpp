@@ -253,7 +253,7 @@ void Engine::PrintCategoryMismatch() {
 
 void Engine::ShowPair() {
     if (curUnit1_ && curUnit2_)
-        shownPair_ = {std::string(curUnit1_->name), std::string(curUnit2_->name)};
+        shownPair_ = {std::string(curUnit1_->name), std::string(curUnit2_->name), true};
     else
         shownPair_ = UnitPair{};
     view_.ShowUnitPair(shownPair_, holdMode_);

@@ -12,6 +12,9 @@ namespace orvane {
 struct UnitPair {
     std::string from{text::NoUnit};
     std::string to{text::NoUnit};
+    // Whether the names are those of a pair of units of the table, installed by a command or the
+    // restore. Names alone cannot tell: a table may name a unit "TBD".
+    bool installed = false;
 
     friend bool operator==(const UnitPair&, const UnitPair&) = default;
 };

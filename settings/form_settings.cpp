@@ -72,8 +72,12 @@ void RestoreSettings(SettingsStore& store, SettingsTarget& form) {
 }
 
 void SaveSettings(SettingsStore& store, const SettingsTarget& form) {
+    // Hold mode and the pair are the user's held pair: only a pair of the table replaces them. A
+    // run that had none (started where no table or another one was found) keeps them for the
+    // next run, as stored.
+    const UnitPair shown = form.ShownUnitPair();
     store.EraseSection(SETUP);
-    store.EraseSection(STATE);
+    if (shown.installed) store.EraseSection(STATE);
 
     store.WriteInteger(SETUP, FORM_HEIGHT, form.FormHeight());
     store.WriteInteger(SETUP, FORM_WIDTH, form.FormWidth());
@@ -81,10 +85,11 @@ void SaveSettings(SettingsStore& store, const SettingsTarget& form) {
     store.WriteInteger(SETUP, FORM_TOP, form.FormTop());
     for (const ControlSettings& names : Controls) SaveLook(store, form, names);
 
-    store.WriteBool(STATE, HOLD, form.HoldMode());
-    UnitPair shown = form.ShownUnitPair();
-    store.WriteString(STATE, UNIT1, shown.from);
-    store.WriteString(STATE, UNIT2, shown.to);
+    if (shown.installed) {
+        store.WriteBool(STATE, HOLD, form.HoldMode());
+        store.WriteString(STATE, UNIT1, shown.from);
+        store.WriteString(STATE, UNIT2, shown.to);
+    }
     store.Close();
 }
 

@@ -16,8 +16,9 @@ void RestoreSettings(SettingsStore& store, SettingsTarget& form);
 
 // The save, after the unit table is released in FormDestroy: erases both sections and writes
 // the fifteen settings afresh from the window: its bounds and looks, hold mode and the names of
-// the pair it shows. Closes the store, which is where a store that cannot be written throws
-// SettingsError.
+// the pair it shows. Hold mode and the pair are written only when the pair shown is one of the
+// table's (UnitPair::installed); otherwise the stored ones stay as they are. Closes the store,
+// which is where a store that cannot be written throws SettingsError.
 void SaveSettings(SettingsStore& store, const SettingsTarget& form);
 
 }  // namespace orvane

@@ -47,8 +47,8 @@ public:
     virtual void SetHoldMode(bool hold) = 0;
     virtual void RestoreUnitPair(const UnitPair& names) = 0;
     virtual bool HoldMode() const = 0;
-    // The names of the pair as shown, "TBD" where none is: these outlive the unit table, which
-    // is released before the save.
+    // The names of the pair as shown, "TBD" where none is, and whether it is a pair of the
+    // table: these outlive the unit table, which is released before the save.
     virtual UnitPair ShownUnitPair() const = 0;
 };
 

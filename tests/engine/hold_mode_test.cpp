@@ -193,7 +193,7 @@ TEST_F(EngineHarness, ReleasedTableKeepsTheShownNamesForTheSave) {
     Run("hold km m");
     engine.ReleaseUnitTable();
     EXPECT_EQ(PairNames(), "none/none");
-    EXPECT_EQ(engine.ShownPair(), (UnitPair{"km", "m"}));
+    EXPECT_EQ(engine.ShownPair(), (UnitPair{"km", "m", true}));
     EXPECT_TRUE(engine.HoldMode());
 }
 

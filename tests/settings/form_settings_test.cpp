@@ -5,9 +5,11 @@
 #include <QMap>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "config_folder.h"
 #include "fake_form.h"
+#include "held_pair_cases.h"
 #include "settings/form_settings.h"
 #include "settings/qt_settings_store.h"
 #include "settings/settings_error.h"
@@ -107,7 +109,7 @@ private slots:
     void restoresThePairByName_data();
     void restoresThePairByName();
     void nameFoundTwiceTakesTheLaterRecord();
-    void withoutUnitTableThePairIsForgotten();
+    void withoutUnitTableThePairIsNotInstalled();
     void textThatIsNoIntegerGivesTheDefault_data();
     void textThatIsNoIntegerGivesTheDefault();
     void restoreEndsAtAValueThatIsNoText_data();
@@ -118,6 +120,8 @@ private slots:
     void saveDropsValuesAddedByHand();
     void restoreThenSaveKeepsEveryValue();
     void saveThatCannotBeWrittenThrows();
+    void saveKeepsTheHeldPairUnlessOneIsInstalled_data();
+    void saveKeepsTheHeldPairUnlessOneIsInstalled();
 
 private:
     void WriteSettings(const QMap<QString, QString>& values) { folder_->WriteFile(SettingsFile(values)); }
@@ -319,16 +323,14 @@ void FormSettingsTest::nameFoundTwiceTakesTheLaterRecord() {
     QCOMPARE(Text(form_->shownPair.from), "km");
 }
 
-void FormSettingsTest::withoutUnitTableThePairIsForgotten() {
+void FormSettingsTest::withoutUnitTableThePairIsNotInstalled() {
     QVERIFY(!form_->engine.LoadUnitFile((folder_->path() + "/no-such-unit.dat").toStdString()));
     WriteSettings({{"HOLD", "1"}, {"UNIT1", "ft"}, {"UNIT2", "m"}});
     Restore();
     QCOMPARE(Text(form_->shownPair.from), "TBD");
     QCOMPARE(Text(form_->shownPair.to), "TBD");
+    QVERIFY(!form_->shownPair.installed);
     QVERIFY(form_->lowered);
-    Save();
-    QMap<QString, QString> state{{"HOLD", "1"}, {"UNIT1", "TBD"}, {"UNIT2", "TBD"}};
-    QCOMPARE(AsMap(folder_->Section("STATE")), state);
 }
 
 void FormSettingsTest::textThatIsNoIntegerGivesTheDefault_data() {
@@ -399,7 +401,7 @@ void FormSettingsTest::restoreEndsAtAValueThatIsNoText() {
 }
 
 void FormSettingsTest::saveWritesInOrder() {
-    form_->shownPair = {"ft", "m"};
+    form_->shownPair = {"ft", "m", true};
     form_->SetHoldMode(true);
     RecordingStore store;
     orvane::SaveSettings(store, *form_);
@@ -433,7 +435,7 @@ void FormSettingsTest::saveWritesTheWindowAsItIs() {
     form_->top = -8;
     form_->looks[Control::Label1] = {"Courier New", 0x00FF8000, 12, static_cast<std::int32_t>(0x8000000F)};
     form_->looks[Control::output] = {"Arial", static_cast<std::int32_t>(0x80000008), 8, 0x00123456};
-    form_->shownPair = {"ft", "TBD"};
+    form_->shownPair = {"ft", "TBD", true};  // a table may name a unit TBD
     Save();
     QMap<QString, QString> setup{
         {"FORM_HEIGHT", "1050"},
@@ -459,6 +461,7 @@ void FormSettingsTest::saveDropsValuesAddedByHand() {
     file.replace("[SETUP]\n", "[SETUP]\nMINE=added by hand\n");
     file.replace("[STATE]\n", "[STATE]\nALSO=mine\n");
     folder_->WriteFile(file);
+    Restore();  // installs the stored pair, so that the save writes the state afresh too
     Save();
     QCOMPARE(folder_->Section("SETUP").size(), 12);
     QCOMPARE(folder_->Section("STATE").size(), 3);
@@ -483,6 +486,41 @@ void FormSettingsTest::saveThatCannotBeWrittenThrows() {
     blocker.close();
     folder_->Redirect(blocker.fileName() + "/config");
     QVERIFY_THROWS_EXCEPTION(orvane::SettingsError, Save());
+}
+
+void FormSettingsTest::saveKeepsTheHeldPairUnlessOneIsInstalled_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < HeldPairCases.size(); ++row)
+        QTest::newRow(HeldPairCases[row].name) << static_cast<int>(row);
+}
+
+// A run restores the stored settings, types its command and closes.
+void FormSettingsTest::saveKeepsTheHeldPairUnlessOneIsInstalled() {
+    QFETCH(int, row);
+    const HeldPairCase& run = HeldPairCases[static_cast<std::size_t>(row)];
+    auto asMap = [](const std::optional<HeldState>& state) {
+        if (!state) return QMap<QString, QString>{};
+        return QMap<QString, QString>{{"HOLD", state->hold}, {"UNIT1", state->unit1}, {"UNIT2", state->unit2}};
+    };
+    const QString table = folder_->path() + "/run.dat";
+    if (run.table) {
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(run.table);
+    }
+    QCOMPARE(form_->engine.LoadUnitFile(table.toStdString()), run.table != nullptr);
+    QMap<QString, QString> stored = asMap(run.stored);
+    stored.insert("FORM_WIDTH", "400");
+    WriteSettings(stored);
+
+    Restore();
+    if (run.command) form_->engine.ExecuteCommand(run.command);
+    form_->width = 500;
+    form_->engine.ReleaseUnitTable();
+    Save();
+    QCOMPARE(AsMap(folder_->Section("STATE")), asMap(run.saved));
+    QCOMPARE(folder_->Section("SETUP").size(), 12);
+    QCOMPARE(AsMap(folder_->Section("SETUP"))["FORM_WIDTH"], "500");
 }
 
 QTEST_GUILESS_MAIN(FormSettingsTest)

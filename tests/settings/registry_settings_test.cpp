@@ -6,11 +6,15 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "fake_form.h"
+#include "held_pair_cases.h"
 #include "settings/form_settings.h"
 #include "settings/registry_settings_store.h"
 #include "settings/settings_error.h"
@@ -314,7 +318,7 @@ protected:
     FakeForm form_;
 };
 
-TEST_F(RegistryFormSettingsTest, FirstStartUsesEveryDefaultAndSavesTheFifteenValues) {
+TEST_F(RegistryFormSettingsTest, FirstStartUsesEveryDefaultAndSavesTheFifteenValuesOnceAPairIsHeld) {
     for (auto& [control, look] : form_.looks) look = {"Other", 1, 99, 2};
     Restore();
     EXPECT_TRUE(form_.centred);
@@ -330,6 +334,7 @@ TEST_F(RegistryFormSettingsTest, FirstStartUsesEveryDefaultAndSavesTheFifteenVal
         EXPECT_EQ(Shown(form_, name), value) << name;
 
     // Values and subkeys put there by hand go; other sections stay.
+    form_.engine.ExecuteCommand("hold ft m");
     PutString("SETUP", "MINE", L"added by hand");
     PutString("STATE\\Deeper", "ALSO", L"mine");
     PutString("Other", "kept", L"yes");
@@ -415,6 +420,52 @@ TEST_F(RegistryFormSettingsTest, PairIsRestoredByNameOnlyWhenBothAreFoundInOneCa
         EXPECT_EQ(form.shownPair.from, pair.panel1);
         EXPECT_EQ(form.shownPair.to, pair.panel3);
         EXPECT_TRUE(form.lowered);
+    }
+}
+
+// A run restores the stored settings, types its command and closes.
+TEST_F(RegistryFormSettingsTest, SaveKeepsTheHeldPairUnlessOneIsInstalled) {
+    auto state = [](const std::optional<HeldState>& held) {
+        std::map<std::wstring, Stored> values;
+        if (!held) return values;
+        for (auto [name, text] : {std::pair{L"HOLD", held->hold}, {L"UNIT1", held->unit1}, {L"UNIT2", held->unit2}})
+            values[name] = {REG_SZ, Wide(text) + L'\0'};
+        return values;
+    };
+    for (const HeldPairCase& run : HeldPairCases) {
+        SCOPED_TRACE(run.name);
+        RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str());
+        FakeForm form;
+        std::string table = "no-such-table.dat";
+        if (run.table) {
+            table = std::string(table_.begin(), table_.end()) + ".run";
+            std::FILE* file = std::fopen(table.c_str(), "wb");
+            ASSERT_TRUE(file);
+            std::fputs(run.table, file);
+            std::fclose(file);
+        }
+        EXPECT_EQ(form.engine.LoadUnitFile(table), run.table != nullptr);
+        if (run.stored) {
+            PutString("STATE", "HOLD", Wide(run.stored->hold));
+            PutString("STATE", "UNIT1", Wide(run.stored->unit1));
+            PutString("STATE", "UNIT2", Wide(run.stored->unit2));
+        }
+        PutString("SETUP", "FORM_WIDTH", L"400");
+        {
+            RegistrySettingsStore store(key_);
+            orvane::RestoreSettings(store, form);
+        }
+        if (run.command) form.engine.ExecuteCommand(run.command);
+        form.width = 500;
+        form.engine.ReleaseUnitTable();
+        {
+            RegistrySettingsStore store(key_);
+            orvane::SaveSettings(store, form);
+        }
+        if (run.table) std::remove(table.c_str());
+        EXPECT_EQ(Section("STATE"), state(run.saved));
+        EXPECT_EQ(Section("SETUP").size(), SetupSettingCount);
+        EXPECT_EQ(Section("SETUP").at(L"FORM_WIDTH").data, std::wstring(L"500\0", 4));
     }
 }
 
