@@ -15,6 +15,7 @@
 
 #include "cli/binary_streams.h"
 #include "cli/line_sources.h"
+#include "cli/line_text.h"
 #ifdef ORVANE_LINE_EDITING
 #include <unistd.h>
 
@@ -30,12 +31,16 @@
 namespace {
 
 constexpr const char* Program = "orvane-cli";
-constexpr const char* Usage = "usage: orvane-cli [-q] [-u FILE] [-e LINE]...\n";
+constexpr const char* Usage = "usage: orvane-cli [-q] [-t] [-u FILE] [-e LINE]...\n";
 constexpr const char* HelpText =
-    "usage: orvane-cli [-q] [-u FILE] [-e LINE]...\n"
+    "usage: orvane-cli [-q] [-t] [-u FILE] [-e LINE]...\n"
     "Converts units as the Orvane window does: each line of standard input is executed as a\n"
-    "command line, and the transcript is written to standard output.\n"
+    "command line, and the transcript is written to standard output. Blank lines are skipped;\n"
+    "a tab counts as a space.\n"
     "  -q             leave out the start-up banner\n"
+    "  -t             terse, for scripts: a conversion prints its number alone\n"
+    "                 (orvane-cli -t -e \"1 mi km\" prints 1.6093); no banner and no empty\n"
+    "                 lines; refusals (\"unit1 [x] is unknown.\") go to standard error\n"
     "  -e LINE        execute LINE as if typed, instead of reading standard input; may be\n"
     "                 given more than once: orvane-cli -q -e \"10 km to m\"\n"
     "  -u FILE        read the unit table from FILE; without -u: unit.dat in the current\n"
@@ -48,6 +53,7 @@ constexpr const char* HelpText =
 
 struct Options {
     bool quiet = false;
+    bool terse = false;
     std::optional<std::string> unitFile;  // none: the default table
     std::vector<std::string> lines;       // -e: run these instead of standard input
     std::string error;                    // what is wrong with the options
@@ -60,6 +66,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& options) {
         std::string_view arg = argv[i];
         if (arg == "-q") {
             options.quiet = true;
+        } else if (arg == "-t") {
+            options.terse = true;
         } else if (arg == "-u" || arg == "-e") {
             if (i + 1 == argc) {
                 options.error = orvane::text::MissingArgument(arg);
@@ -180,14 +188,16 @@ int Run(int argc, char** argv) {
     }
     SetLocaleFromEnvironment();
 
-    orvane::TerminalView view(stdout, stderr);
+    orvane::TerminalView view(stdout, stderr, options.terse);
     orvane::Engine engine(view, LocaleDecimalSeparator());
+    view.SendLinesToErrors(options.terse);
     engine.OpenUnitTable(options.unitFile ? *options.unitFile : orvane::DefaultUnitTable());
+    view.SendLinesToErrors(false);
     if (options.unitFile && !engine.UnitFileLoaded()) {
         const std::string reason = "cannot open " + *options.unitFile + ": " + engine.UnitFileError().message();
         ReportError(reason.c_str());
     }
-    if (!options.quiet) engine.PrintBanner();
+    if (!options.quiet && !options.terse) engine.PrintBanner();
 
     // A script can tell from the status alone whether every answer is there.
     bool anyFailed = !engine.UnitFileLoaded();
@@ -208,6 +218,8 @@ int Run(int argc, char** argv) {
             anyFailed = true;
             continue;
         }
+        if (orvane::IsBlankLine(line)) continue;
+        orvane::TabsToSpaces(line);
         try {
             if (engine.ExecuteCommand(line) == orvane::CommandOutcome::Refused) anyFailed = true;
         } catch (const orvane::EngineError& error) {

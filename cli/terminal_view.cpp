@@ -29,9 +29,11 @@ constexpr const char* CommandHelp =
 
 }  // namespace
 
-TerminalView::TerminalView(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+TerminalView::TerminalView(std::FILE* out, std::FILE* err, bool terse) : out_(out), err_(err), terse_(terse) {}
 
 void TerminalView::AppendLine(const std::string& text) {
+    if (toErrors_) return WriteError(text);
+    if (terse_ && text.empty()) return;
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fputc('\n', out_);
     try {
@@ -41,6 +43,22 @@ void TerminalView::AppendLine(const std::string& text) {
         transcriptWhole_ = false;  // a save would lose the line without a word
         throw;
     }
+}
+
+void TerminalView::AppendConversion(const std::string& line, std::string_view result) {
+    AppendLine(terse_ ? std::string(result) : line);
+}
+
+void TerminalView::AppendRefusal(const std::string& text) {
+    if (terse_) return WriteError(text);
+    AppendLine(text);
+}
+
+// After the transcript so far, so that both stay in order where they go to one terminal.
+void TerminalView::WriteError(const std::string& text) {
+    std::fflush(out_);
+    std::fwrite(text.data(), 1, text.size(), err_);
+    std::fputc('\n', err_);
 }
 
 void TerminalView::ClearTranscript() {

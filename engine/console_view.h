@@ -21,6 +21,13 @@ public:
     // Adds the line of a conversion: a transcript line like any other, which a front-end may
     // also keep as the latest result (the window copies it on request).
     virtual void AppendResult(const std::string& text) { AppendLine(text); }
+    // Adds the line of a conversion, given with the number it answers: the converted value as
+    // the line prints it. A front-end that prints answers alone (orvane-cli -t) takes the
+    // number; the others add the line as a result.
+    virtual void AppendConversion(const std::string& line, std::string_view /*result*/) { AppendResult(line); }
+    // Adds a line that stands in place of a command's outcome ("unit1 [x] is unknown."): the
+    // command is refused. A front-end may show it apart from the answers.
+    virtual void AppendRefusal(const std::string& text) { AppendLine(text); }
     // Leaves the transcript without lines.
     virtual void ClearTranscript() = 0;
     // Replaces the command line: the cursor mark after every command, "exit_" when the unit

@@ -93,7 +93,7 @@ CommandOutcome Engine::ExecuteCommand(std::string_view line) {
 
 void Engine::Refuse(std::string line) {
     refused_ = true;
-    view_.AppendLine(line);
+    view_.AppendRefusal(line);
 }
 
 void Engine::ReadWords(std::string_view line) {
@@ -213,10 +213,11 @@ void Engine::FindUnitPair(const std::string& fromWord, const std::string& toWord
     }
 }
 
-std::string Engine::ConversionLine(const Number& value, std::string_view fromName, const DecimalValue& result,
-                                   std::string_view toName) const {
-    return text::Conversion(FormatValue(ExactValue(value), decimalSeparator_), fromName,
-                            FormatValue(result, decimalSeparator_), toName);
+void Engine::AppendConversion(const Number& value, std::string_view fromName, const DecimalValue& result,
+                              std::string_view toName) {
+    const std::string answer = FormatValue(result, decimalSeparator_);
+    view_.AppendConversion(
+        text::Conversion(FormatValue(ExactValue(value), decimalSeparator_), fromName, answer, toName), answer);
 }
 
 void Engine::ShowConversion(const Number& value) {
@@ -227,7 +228,7 @@ void Engine::ShowConversion(const Number& value) {
         RestorePreviousPair();  // the pair in use stays the one that is shown
         throw;
     }
-    view_.AppendResult(ConversionLine(value, word2_, result, curUnit2_->name));
+    AppendConversion(value, word2_, result, curUnit2_->name);
     if (holdMode_)
         RestorePreviousPair();
     else

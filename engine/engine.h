@@ -117,8 +117,9 @@ private:
     void HeldConversion();
     void HoldPair();
     void PrintCategoryMismatch();
-    std::string ConversionLine(const Number& value, std::string_view fromName, const DecimalValue& result,
-                               std::string_view toName) const;
+    // Prints the line of a conversion, with its answer.
+    void AppendConversion(const Number& value, std::string_view fromName, const DecimalValue& result,
+                          std::string_view toName);
 
     ConsoleView& view_;
     const std::string decimalSeparator_;

@@ -36,7 +36,7 @@ void Engine::HeldConversion() {
     if (!IsNumber(word1_, value)) return Refuse(text::NotANumber(word1_));
     if (!curUnit1_ || !curUnit2_) return Refuse(std::string(text::HoldUnitNotDefined));
     DecimalValue result = Convert(value, FactorOf(*curUnit1_), FactorOf(*curUnit2_));
-    view_.AppendResult(ConversionLine(value, curUnit1_->name, result, curUnit2_->name));
+    AppendConversion(value, curUnit1_->name, result, curUnit2_->name);
 }
 
 void Engine::HoldPair() {

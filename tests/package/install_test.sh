@@ -58,7 +58,7 @@ completions() {  # completions WORD...: what bash offers for the last word
   bash -c 'source "$1"; shift; COMP_WORDS=(orvane-cli "$@"); COMP_CWORD=$#; _orvane_cli; echo "${COMPREPLY[*]}"' \
     completions "$usr/share/bash-completion/completions/orvane-cli" "$@"
 }
-[[ "$(completions -)" == "-q -u -e -h --help -V --version" ]] || fail "bash completes - as [$(completions -)]"
+[[ "$(completions -)" == "-q -t -u -e -h --help -V --version" ]] || fail "bash completes - as [$(completions -)]"
 [[ "$(cd "$usr/share/orvane" && completions -u unit.)" == "unit.dat" ]] || fail "bash completes no file after -u"
 
 # --- orvane-cli: ./unit.dat, else the user's table, else the installed one ---
