@@ -1,7 +1,5 @@
 #include "cli/terminal_editor.h"
 
-#include <histedit.h>
-
 #include <signal.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "cli/escape_sequence.h"
+#include "cli/line_text.h"
 #include "cli/visible_text.h"
 
 namespace orvane {
@@ -25,11 +25,11 @@ struct TerminalSize {
 };
 
 // The size of the terminal, for listing the candidates of a completion in columns.
-TerminalSize SizeOf(EditLine* el) {
+TerminalSize SizeOf(const LibEdit& edit, EditLine* el) {
     TerminalSize size;
     int columns = 0, lines = 0;
-    if (el_get(el, EL_GETTC, "co", &columns, nullptr) == 0 && columns >= 20) size.columns = columns;
-    if (el_get(el, EL_GETTC, "li", &lines, nullptr) == 0 && lines >= 2) size.lines = lines;
+    if (edit.get(el, EL_GETTC, "co", &columns, nullptr) == 0 && columns >= 20) size.columns = columns;
+    if (edit.get(el, EL_GETTC, "li", &lines, nullptr) == 0 && lines >= 2) size.lines = lines;
     return size;
 }
 
@@ -67,7 +67,8 @@ private:
 
 TerminalEditor::TerminalEditor(std::FILE* in, std::FILE* out, Completer completer, std::optional<HistoryFile> file,
                                ErrorReport report)
-    : el_(el_init("orvane-cli", in, out, stderr)),
+    : edit_(LibEdit::Load()),
+      el_(edit_.init("orvane-cli", in, out, stderr)),
       out_(out),
       completer_(std::move(completer)),
       file_(std::move(file)),
@@ -79,26 +80,33 @@ TerminalEditor::TerminalEditor(std::FILE* in, std::FILE* out, Completer complete
     } catch (const std::runtime_error& error) {
         DropHistoryFile(error);
     }
-    el_set(el_, EL_CLIENTDATA, this);
-    el_set(el_, EL_EDITOR, "emacs");
-    el_set(el_, EL_SIGNAL, 1);  // window size changes, and the terminal put back on Ctrl-C
-    el_set(el_, EL_PROMPT, Prompt);
+    edit_.set(el_, EL_CLIENTDATA, this);
+    edit_.set(el_, EL_EDITOR, "emacs");
+    edit_.set(el_, EL_SIGNAL, 1);  // window size changes, and the terminal put back on Ctrl-C
+    edit_.set(el_, EL_PROMPT, Prompt);
     // The wide form: the narrow one copies the names and never frees them.
-    el_wset(el_, EL_ADDFN, L"orvane-older", L"Older command line", StepOlder);
-    el_wset(el_, EL_ADDFN, L"orvane-newer", L"Newer command line", StepNewer);
-    el_wset(el_, EL_ADDFN, L"orvane-complete", L"Complete the word", CompleteWord);
-    for (const char* key : {"\\e[A", "\\eOA", "^P"}) el_set(el_, EL_BIND, key, "orvane-older", nullptr);
-    for (const char* key : {"\\e[B", "\\eOB", "^N"}) el_set(el_, EL_BIND, key, "orvane-newer", nullptr);
-    el_set(el_, EL_BIND, "^I", "orvane-complete", nullptr);
+    edit_.wset(el_, EL_ADDFN, L"orvane-older", L"Older command line", StepOlder);
+    edit_.wset(el_, EL_ADDFN, L"orvane-newer", L"Newer command line", StepNewer);
+    edit_.wset(el_, EL_ADDFN, L"orvane-complete", L"Complete the word", CompleteWord);
+    edit_.wset(el_, EL_ADDFN, L"orvane-csi", L"Key sent as ESC [ ...", ControlSequenceKey);
+    edit_.wset(el_, EL_ADDFN, L"orvane-ss3", L"Key sent as ESC O ...", SingleShiftKey);
+    edit_.set(el_, EL_BIND, "^P", "orvane-older", nullptr);
+    edit_.set(el_, EL_BIND, "^N", "orvane-newer", nullptr);
+    edit_.set(el_, EL_BIND, "^I", "orvane-complete", nullptr);
+    // Every key sent as an escape sequence is read whole by one function (the arrows too, in
+    // place of libedit's bindings from the terminal's description, which name only some keys of
+    // some terminals): a key libedit knows no binding for typed the rest of its sequence, "~".
+    edit_.set(el_, EL_BIND, "\\e[", "orvane-csi", nullptr);
+    edit_.set(el_, EL_BIND, "\\eO", "orvane-ss3", nullptr);
 }
 
 TerminalEditor::~TerminalEditor() {
-    el_end(el_);
+    edit_.end(el_);
 }
 
 TerminalEditor& TerminalEditor::Of(EditLine* el) {
     void* self = nullptr;
-    el_get(el, EL_CLIENTDATA, &self);
+    LibEdit::Load().get(el, EL_CLIENTDATA, &self);
     return *static_cast<TerminalEditor*>(self);
 }
 
@@ -107,7 +115,7 @@ LineSource::Result TerminalEditor::Next(std::string& line) {
     const char* text = nullptr;
     for (;;) {
         const InterruptCatcher interrupts;
-        text = el_gets(el_, &count);
+        text = edit_.gets(el_, &count);
         if (!interrupts.Caught() || (text && count > 0)) break;
         AbandonLine();
     }
@@ -118,14 +126,14 @@ LineSource::Result TerminalEditor::Next(std::string& line) {
     line.assign(text, static_cast<std::size_t>(count));
     if (!line.empty() && line.back() == '\n') line.pop_back();
     if (line.size() > LineReader::MaxLineBytes) return Result::TooLong;
-    Remember(line);
+    if (!IsBlankLine(line)) Remember(line);  // a blank line is skipped, so it is no command to recall
     return Result::Line;
 }
 
 // Ctrl-C, as bash does it: "^C" after the line, which stays on the screen as typed but is not
 // entered, and the next line starts empty below it.
 void TerminalEditor::AbandonLine() {
-    const LineInfo* line = el_line(el_);
+    const LineInfo* line = edit_.line(el_);
     if (line->cursor < line->lastchar)  // the cursor goes to the line's end
         std::fwrite(line->cursor, 1, static_cast<std::size_t>(line->lastchar - line->cursor), out_);
     std::fputs("^C\n", out_);
@@ -160,16 +168,79 @@ unsigned char TerminalEditor::StepNewer(EditLine* el, int) {
 // Puts `text` in place of the whole line; an empty text leaves the line as it is.
 unsigned char TerminalEditor::Show(const std::string& text) {
     if (text.empty()) return CC_NORM;
-    const LineInfoW* line = el_wline(el_);
-    el_cursor(el_, static_cast<int>(line->lastchar - line->cursor));
-    el_deletestr(el_, static_cast<int>(line->lastchar - line->buffer));
-    el_insertstr(el_, text.c_str());
+    const LineInfoW* line = edit_.wline(el_);
+    edit_.cursor(el_, static_cast<int>(line->lastchar - line->cursor));
+    edit_.deletestr(el_, static_cast<int>(line->lastchar - line->buffer));
+    edit_.insertstr(el_, text.c_str());
     return CC_REFRESH;
+}
+
+unsigned char TerminalEditor::ControlSequenceKey(EditLine* el, int) {
+    return Of(el).Act(Of(el).ReadKey('['));
+}
+
+unsigned char TerminalEditor::SingleShiftKey(EditLine* el, int) {
+    return Of(el).Act(Of(el).ReadKey('O'));
+}
+
+// The rest of an escape sequence, as the terminal sends it: no wait, no time-out.
+TerminalKey TerminalEditor::ReadKey(char introducer) {
+    return ReadEscapeSequence(introducer, [this] {
+        wchar_t c = 0;
+        return edit_.wgetc(el_, &c) == 1 ? static_cast<int>(c) : -1;
+    });
+}
+
+unsigned char TerminalEditor::Act(const TerminalKey& key) {
+    const LineInfoW* line = edit_.wline(el_);
+    const wchar_t* target = line->cursor;
+    switch (key.action) {
+        case TerminalKey::None:
+            return CC_NORM;
+        case TerminalKey::Up:
+            return Show(history_.Older());
+        case TerminalKey::Down:
+            return Show(history_.Newer());
+        case TerminalKey::Enter:
+            return CC_NEWLINE;
+        case TerminalKey::Type: {
+            const char typed[] = {key.character, '\0'};
+            edit_.insertstr(el_, typed);
+            return CC_REFRESH;
+        }
+        case TerminalKey::Delete:
+            if (line->cursor == line->lastchar) return CC_NORM;
+            edit_.cursor(el_, 1);
+            edit_.deletestr(el_, 1);
+            return CC_REFRESH;
+        case TerminalKey::Left:
+            target = line->cursor > line->buffer ? line->cursor - 1 : line->cursor;
+            break;
+        case TerminalKey::Right:
+            target = line->cursor < line->lastchar ? line->cursor + 1 : line->cursor;
+            break;
+        case TerminalKey::Home:
+            target = line->buffer;
+            break;
+        case TerminalKey::End:
+            target = line->lastchar;
+            break;
+        case TerminalKey::WordLeft:
+            while (target > line->buffer && target[-1] == L' ') --target;
+            while (target > line->buffer && target[-1] != L' ') --target;
+            break;
+        case TerminalKey::WordRight:
+            while (target < line->lastchar && *target == L' ') ++target;
+            while (target < line->lastchar && *target != L' ') ++target;
+            break;
+    }
+    edit_.cursor(el_, static_cast<int>(target - line->cursor));
+    return CC_CURSOR;
 }
 
 unsigned char TerminalEditor::CompleteWord(EditLine* el, int) {
     TerminalEditor& self = Of(el);
-    const LineInfo* line = el_line(el);
+    const LineInfo* line = self.edit_.line(el);
     const std::string beforeCursor(line->buffer, line->cursor);
     const Completer::Result result = self.completer_.Complete(beforeCursor);
     if (result.candidates.empty()) return CC_REFRESH_BEEP;
@@ -190,12 +261,12 @@ unsigned char TerminalEditor::CompleteWord(EditLine* el, int) {
 // it, the word stays as it was typed.
 unsigned char TerminalEditor::Replace(const std::string& typed, const std::string& replacement) {
     if (replacement.starts_with(typed))
-        return el_insertstr(el_, replacement.c_str() + typed.size()) == 0 ? CC_REFRESH : CC_REFRESH_BEEP;
+        return edit_.insertstr(el_, replacement.c_str() + typed.size()) == 0 ? CC_REFRESH : CC_REFRESH_BEEP;
     // The line holds the word as characters of the locale, not as bytes.
     const std::size_t characters = std::mbstowcs(nullptr, typed.c_str(), 0);
-    el_deletestr(el_, static_cast<int>(characters == static_cast<std::size_t>(-1) ? typed.size() : characters));
-    if (el_insertstr(el_, replacement.c_str()) == 0) return CC_REFRESH;
-    el_insertstr(el_, typed.c_str());
+    edit_.deletestr(el_, static_cast<int>(characters == static_cast<std::size_t>(-1) ? typed.size() : characters));
+    if (edit_.insertstr(el_, replacement.c_str()) == 0) return CC_REFRESH;
+    edit_.insertstr(el_, typed.c_str());
     return CC_REFRESH_BEEP;
 }
 
@@ -210,7 +281,7 @@ unsigned char TerminalEditor::List(const std::vector<std::string>& candidates) {
         shown.push_back(Visible(candidate));
         width = std::max(width, shown.back().columns + 2);
     }
-    const TerminalSize size = SizeOf(el_);
+    const TerminalSize size = SizeOf(edit_, el_);
     const std::size_t perRow = std::max<std::size_t>(1, size.columns / width);
     const std::size_t rows = (candidates.size() + perRow - 1) / perRow;
     std::fputc('\n', out_);
@@ -234,7 +305,7 @@ bool TerminalEditor::AskToShow(std::size_t count) {
     std::fflush(out_);
     for (;;) {
         wchar_t key = 0;
-        if (el_wgetc(el_, &key) != 1) key = L'n';
+        if (edit_.wgetc(el_, &key) != 1) key = L'n';
         if (key == L'y' || key == L'Y' || key == L' ') {
             std::fputc('\n', out_);
             return true;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "cli/completer.h"
+#include "cli/escape_sequence.h"
 #include "cli/history_file.h"
+#include "cli/libedit.h"
 #include "cli/line_sources.h"
 #include "editor/command_history.h"
-
-struct editline;
 
 namespace orvane {
 
@@ -21,7 +21,9 @@ namespace orvane {
 // past the newest Down leaves the line as it is. The history starts with the lines kept in
 // `file` and adds each line entered there too. Tab completes the word before the cursor, and
 // asks before it lists more names than the screen holds. Ctrl-C drops the line being typed, as
-// bash does; Ctrl-D on an empty line ends the input.
+// bash does; Ctrl-D on an empty line ends the input. Home, End, Delete and the arrows work as
+// the common terminals send them; keys sent as escape sequences that do nothing here (the
+// function keys, Insert, Page Up and Down) type nothing.
 class TerminalEditor : public LineSource {
 public:
     // Says what went wrong, in one line, as the program reports its errors.
@@ -44,11 +46,15 @@ public:
     bool LineWaiting() const override { return false; }
 
 private:
-    static unsigned char StepOlder(editline* el, int key);
-    static unsigned char StepNewer(editline* el, int key);
-    static unsigned char CompleteWord(editline* el, int key);
-    static TerminalEditor& Of(editline* el);
+    static unsigned char StepOlder(EditLine* el, int key);
+    static unsigned char StepNewer(EditLine* el, int key);
+    static unsigned char CompleteWord(EditLine* el, int key);
+    static unsigned char ControlSequenceKey(EditLine* el, int key);
+    static unsigned char SingleShiftKey(EditLine* el, int key);
+    static TerminalEditor& Of(EditLine* el);
 
+    TerminalKey ReadKey(char introducer);
+    unsigned char Act(const TerminalKey& key);
     unsigned char Show(const std::string& text);
     unsigned char Replace(const std::string& typed, const std::string& replacement);
     unsigned char List(const std::vector<std::string>& candidates);
@@ -57,7 +63,8 @@ private:
     void Remember(const std::string& line);
     void DropHistoryFile(const std::runtime_error& error);
 
-    editline* el_;
+    const LibEdit& edit_;
+    EditLine* el_;
     std::FILE* out_;
     Completer completer_;
     std::optional<HistoryFile> file_;

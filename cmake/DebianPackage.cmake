@@ -1,6 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in the build folder: orvane_<version>_<arch>.deb,
 # installing under /usr. Its library dependencies are found by dpkg-shlibdeps from the programs
-# themselves, not written by hand; only the Japanese font is named here. Included before CPack from the top-level CMakeLists.txt.
+# themselves, not written by hand; only the Japanese font is named here, and the library that
+# orvane-cli opens as it runs is looked up as dpkg-shlibdeps would. Included before CPack from the top-level CMakeLists.txt.
 if(NOT UNIX OR APPLE)
   return()
 endif()
@@ -23,6 +24,25 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # recommending it (recommends are left out by many installs, the minimal ones that lack such a
 # font most of all). Any of these does; the window falls back on each by name.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-vlgothic | fonts-noto-cjk")
+
+# orvane-cli opens libedit by its soname when it edits a terminal, rather than linking it
+# (cli/CMakeLists.txt), so dpkg-shlibdeps does not see it. The package depends on the package
+# that holds the library, with the version its shlibs file asks for.
+if(ORVANE_LIBEDIT_SONAME)
+  get_filename_component(libedit_folder ${ORVANE_LIBEDIT_FILE} DIRECTORY)
+  execute_process(COMMAND dpkg-query -S ${libedit_folder}/${ORVANE_LIBEDIT_SONAME}
+                  OUTPUT_VARIABLE libedit_owner RESULT_VARIABLE status ERROR_QUIET)
+  string(REGEX MATCH "^[^:, ]+:[^:, ]+" libedit_owner "${libedit_owner}")  # package:architecture
+  if(status EQUAL 0 AND libedit_owner)
+    execute_process(COMMAND dpkg-query --control-show ${libedit_owner} shlibs OUTPUT_VARIABLE shlibs ERROR_QUIET)
+  endif()
+  string(REGEX MATCH "^(.*)\\.so\\.(.*)$" matched ${ORVANE_LIBEDIT_SONAME})
+  string(REGEX MATCH "(^|\n)${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ([^\n]+)" matched "${shlibs}")
+  if(NOT matched)
+    message(FATAL_ERROR "No package found that holds ${ORVANE_LIBEDIT_SONAME}, for the Debian package's dependencies")
+  endif()
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_2}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Bremwald <orvane@bremwald.example>")

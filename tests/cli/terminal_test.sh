@@ -2,7 +2,8 @@
 # orvane-cli on a real terminal: tmux runs it, send-keys types, capture-pane reads the screen.
 # Up and Down step through the lines as the window's history does, Tab completes commands, unit
 # and category names without regard to case, Ctrl-C drops the line being typed, and the history
-# is there again in the next run.
+# is there again in the next run. The keys that terminals send as escape sequences edit the line
+# or type nothing, with TERM set to each common terminal; blank lines are skipped.
 # Usage: terminal_test.sh ORVANE_CLI UNIT_DAT
 # Exit status 77 (skipped) when tmux is missing.
 set -euo pipefail
@@ -232,5 +233,43 @@ if [[ $(id -u) == 0 ]] && command -v setpriv >/dev/null; then
 else
   echo "skipped: links planted by another user need root and setpriv"
 fi
+
+# Home, End, Left, Delete and Ctrl+Left and Right edit the line, and Insert, Page Up and Down,
+# F1, F5 and F12 type nothing, as each common terminal sends them (the bytes, whatever tmux
+# would send), with TERM set to it. (libedit typed the "~" of each sequence it had no binding
+# for.)
+rm -f "$XDG_DATA_HOME/orvane/history"
+raw() { tmux -S "$socket" send-keys -t orvane -H $(printf '%b' "$1" | od -An -tx1); }
+while read -r term home end left delete word_left word_right others; do
+  new_session "TERM=$term '$cli' -q -u '$table'; echo status=\$?; sleep 60"
+  expect_prompt ""
+  keys "0 km m"; raw "$home"; keys "1"; raw "$end"; keys "x"; raw "$left"; raw "$delete"
+  expect_prompt "10 km m"
+  for key in $others; do raw "$key"; done
+  raw "$word_left"; keys "c"; raw "$word_right"; keys "  "
+  expect_prompt "10 km cm  "
+  keys Enter
+  expect_screen "10.0000 km = 1000000.0000 cm"
+  keys "exit" Enter
+  expect_screen "status=0"
+  tmux -S "$socket" kill-session -t orvane
+done <<'KEYS'
+xterm  \e[H  \e[F  \e[D  \e[3~ \e[1;5D \e[1;5C \e[2~ \e[5~ \e[6~ \eOP \e[15~ \e[24~ \e[1;2P \e[Z
+screen \e[1~ \e[4~ \eOD  \e[3~ \e[1;5D \e[1;5C \e[2~ \e[5~ \e[6~ \eOP \e[15~ \e[24~
+linux  \e[1~ \e[4~ \e[D  \e[3~ \e[D    \e[C    \e[2~ \e[5~ \e[6~ \e[[A \e[[E \e[24~
+rxvt   \e[7~ \e[8~ \e[D  \e[3~ \eOd    \eOc    \e[2~ \e[5~ \e[6~ \e[11~ \e[15~ \e[24~ \e[23~
+KEYS
+
+# A blank line is skipped: nothing printed, and not kept in the history; a tab typed (Ctrl-V
+# Tab) counts as a space.
+start
+keys "1" C-v Tab "km" C-v Tab "m" Enter
+expect_screen "1.0000 km = 1000.0000 m"
+keys "   " Enter "exit" Enter
+expect_screen "status=0"
+[[ "$(screen | sed 's/ *$//' | grep -A1 -x '>')" == $'>\n> exit' ]] || fail "a blank line printed something"
+[[ "$(tail -n 2 "$XDG_DATA_HOME/orvane/history")" == $'1\tkm\tm\nexit' ]] ||
+  fail "the history ends [$(tail -n 2 "$XDG_DATA_HOME/orvane/history" | cat -A)]"
+tmux -S "$socket" kill-session -t orvane
 
 exit $failed

@@ -13,7 +13,7 @@ build=$(realpath "$1") cpack=$2
 
 skip() { echo "skipped: $*"; exit 77; }
 [[ $(id -u) == 0 ]] || skip "installing a package needs root"
-for tool in apt-get dpkg-deb dpkg-shlibdeps lintian objdump flock; do
+for tool in apt-get dpkg-deb dpkg-shlibdeps lintian objdump strings flock; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh)"
 done
 
@@ -50,7 +50,8 @@ lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 |
 grep -v "running with root privileges" "$work/lintian.log" || true
 [[ $status == 0 ]] || fail "lintian reports errors"
 
-# The generated dependencies name the package of every library the programs link directly.
+# The dependencies name the package of every library the programs link directly, and of every
+# library a program opens by its soname as it runs (orvane-cli's libedit, for a terminal).
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 depend_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
@@ -63,7 +64,8 @@ owner_of() {  # the package that holds a file, by its path as given or with link
 }
 dpkg-deb -x "$deb" "$work/tree"
 for program in orvane orvane-cli; do
-  for library in $(objdump -p "$work/tree/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'); do
+  for library in $(objdump -p "$work/tree/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }') \
+                 $(strings "$work/tree/usr/bin/$program" | grep -xE 'lib[[:alnum:]_+-]+\.so\.[0-9]+' || true); do
     # awk reads to the end: a reader that leaves early breaks ldconfig's pipe, and pipefail ends the test.
     path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found { print $NF; found = 1 }')
     owner=$(owner_of "$path") || { fail "$program needs $library, which no package holds"; continue; }
