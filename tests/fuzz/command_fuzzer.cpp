@@ -54,7 +54,7 @@ private:
 
 UnitPair PairInUse(const orvane::Engine& engine) {
     if (!engine.CurUnit1() || !engine.CurUnit2()) return UnitPair{};
-    return UnitPair{std::string(engine.CurUnit1()->name), std::string(engine.CurUnit2()->name)};
+    return UnitPair{std::string(engine.CurUnit1()->name), std::string(engine.CurUnit2()->name), true};
 }
 
 void Check(const orvane::Engine& engine, const RecordingView& view, std::string_view line, bool holdBefore,

@@ -19,6 +19,7 @@ class MarkedForm : public orvane::SettingsTarget {
 public:
     explicit MarkedForm(int mark) : mark_(mark), name_("writer " + std::to_string(mark)) {
         pair_.from = pair_.to = name_;
+        pair_.installed = true;
     }
 
     void SetFormHeight(int) override {}

@@ -12,6 +12,9 @@
 # 3. The next start comes back at the same place and size, draws the chosen colours, shows the
 #    held pair in the status bar and converts a bare value with it at once; an overflow shows its
 #    Japanese error box, Help > Version its dialog and "help" the help window.
+# 4. A start in a folder where no unit table is found, closed at once, keeps the held pair and
+#    hold mode in the registry as stored (and saves the bounds and looks as always), so that:
+# 5. the next start in the first folder converts a bare value with the held pair again.
 # The saved transcripts are the Linux check's, byte for byte: the same engine wrote them. The
 # registry is read back with Wine's reg query and compared byte for byte with tests/win32/
 # expected/. Waits poll for windows, files and pixels; nothing sleeps for a fixed time.
@@ -239,5 +242,27 @@ timeout 5 xdotool key alt+F4
 wait_gone "^Orvane Help$"
 exit_orvane
 # Nothing changed on the second day: the settings are saved as they were read.
+expect_registry after-run.txt
+
+# 4. A start where no table is found: none in the folder, none in the user's Orvane folder, none
+# beside the program. The command line offers "exit_", which Enter runs.
+[[ ! -e "$(dirname "$orvane")/unit.dat" ]] || fail "a unit table lies beside $orvane"
+mkdir "$work/no-table"
+cd "$work/no-table"
+launch_orvane
+focus_window
+exit_orvane ""
+expect_registry after-run.txt
+
+# 5. Back in the first folder, the held pair converts a bare value as on the second day.
+cd "$work/run"
+launch_orvane
+focus_window
+type_line "7"
+type_line "save third-start"
+save_in_dialog
+wait_file third-start.txt
+expect_file third-start.txt "$transcripts/second-start.txt"
+exit_orvane
 expect_registry after-run.txt
 echo "first to second start check under Wine passed"

@@ -9,6 +9,9 @@
 #    dialog, all through the menus by their access keys; then "exit".
 # 3. The next start comes back at the same place and size, draws the chosen colours, shows the
 #    held pair in the status bar and converts a bare value with it at once.
+# 4. A start in a folder where no unit table is found, closed at once, keeps the held pair and
+#    hold mode as stored (and saves the bounds and looks as always), so that:
+# 5. the next start in the first folder converts a bare value with the held pair again.
 # The saved transcripts and the settings file are compared byte for byte with tests/window/
 # expected/first_to_second_start/. Nothing in them is masked: every value is one the run chose
 # on a screen of a fixed size, and the font is the installed Japanese font (fonts-ipafont-gothic)
@@ -189,5 +192,28 @@ cmp -s <(convert "$work/run-line.png" -crop "$(transcript_area "$width" "$height
   fail "the transcript does not look as it did in the run"
 exit_orvane
 # Nothing changed on the second day: the settings are saved as they were read.
+expect_file "$settings" after-run.conf
+
+# 4. A start where no table is found: none in the folder, none of the user's, none installed
+# beside the build. The command line offers "exit_", which Enter runs.
+export XDG_DATA_HOME="$work/data"
+[[ ! -e "$(dirname "$orvane")/../share/orvane/unit.dat" ]] || fail "a unit table is installed beside $orvane"
+mkdir "$work/no-table"
+cd "$work/no-table"
+launch_orvane
+focus_window
+exit_orvane ""
+expect_file "$settings" after-run.conf
+
+# 5. Back in the first folder, the held pair converts a bare value as on the second day.
+cd "$work/run"
+launch_orvane
+focus_window
+type_line "7"
+type_line "save third-start"
+save_in_dialog
+wait_file third-start.txt
+expect_file third-start.txt second-start.txt
+exit_orvane
 expect_file "$settings" after-run.conf
 echo "first to second start check passed"

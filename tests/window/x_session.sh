@@ -95,8 +95,8 @@ wait_focused() {
   for _ in $(seq 200); do focused "$1" && return 0; sleep 0.1; done
   fail "the window [$1] did not take the keys; [$(xdotool getwindowfocus getwindowname 2>&1)] has them"
 }
-exit_orvane() {  # "exit" must end the program with status 0
-  type_line "exit"
+exit_orvane() {  # [LINE]: "exit", or LINE, must end the program with status 0; "" presses Enter alone
+  if [[ -n "${1-exit}" ]]; then type_line "${1-exit}"; else timeout 5 xdotool key Return; fi
   local status=""
   for _ in $(seq "${EXIT_WAIT_TENTHS:-100}"); do
     if ! kill -0 "$orvane_pid" 2>/dev/null; then
