@@ -93,9 +93,9 @@ TerminalEditor::TerminalEditor(std::FILE* in, std::FILE* out, Completer complete
     edit_.set(el_, EL_BIND, "^P", "orvane-older", nullptr);
     edit_.set(el_, EL_BIND, "^N", "orvane-newer", nullptr);
     edit_.set(el_, EL_BIND, "^I", "orvane-complete", nullptr);
-    // Every key sent as an escape sequence is read whole by one function (the arrows too, in
-    // place of libedit's bindings from the terminal's description, which name only some keys of
-    // some terminals): a key libedit knows no binding for typed the rest of its sequence, "~".
+    // Every key sent as an escape sequence is read whole by our own reader, the arrows too: the
+    // bindings libedit takes from the terminal's description name only some keys of some
+    // terminals, and of a sequence it had no binding for it typed the rest ("~").
     edit_.set(el_, EL_BIND, "\\e[", "orvane-csi", nullptr);
     edit_.set(el_, EL_BIND, "\\eO", "orvane-ss3", nullptr);
 }
