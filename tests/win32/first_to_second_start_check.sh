@@ -245,13 +245,16 @@ exit_orvane
 expect_registry after-run.txt
 
 # 4. A start where no table is found: none in the folder, none in the user's Orvane folder, none
-# beside the program. The command line offers "exit_", which Enter runs.
-[[ ! -e "$(dirname "$orvane")/unit.dat" ]] || fail "a unit table lies beside $orvane"
-mkdir "$work/no-table"
+# beside the program (a copy of it, away from the build's table). The command line offers
+# "exit_", which Enter runs.
+mkdir "$work/no-table" "$work/program"
+cp "$orvane" "$work/program/"
 cd "$work/no-table"
+built=$orvane orvane="$work/program/$(basename "$orvane")"
 launch_orvane
 focus_window
 exit_orvane ""
+orvane=$built
 expect_registry after-run.txt
 
 # 5. Back in the first folder, the held pair converts a bare value as on the second day.
