@@ -28,6 +28,22 @@ if(ORVANE_WIXL AND ORVANE_MSIBUILD)
   endif()
   set(msi_data ${PROJECT_SOURCE_DIR}/data/unit.dat ${PROJECT_SOURCE_DIR}/data/Orvane.hlp
       ${PROJECT_SOURCE_DIR}/docs/units.md)
+  # The dialogs a user sees when the installer is started by a double-click: an install
+  # confirmation (or, once installed, a confirmation of the removal), the progress, and the end
+  # (done, cancelled or failed), with the installer's error messages. wixl builds no dialogs (it
+  # knows no UI, Dialog or Control element), so their tables stand in packaging/windows/ui as
+  # text (.idt) that msibuild imports, and sequence.sql shows them in the user interface's
+  # sequence. msiexec /qn shows none of them.
+  file(GLOB msi_ui_tables ${PROJECT_SOURCE_DIR}/packaging/windows/ui/*.idt)
+  set(msi_ui_sequence ${PROJECT_SOURCE_DIR}/packaging/windows/ui/sequence.sql)
+  file(STRINGS ${msi_ui_sequence} msi_ui_rows)
+  set(msi_ui)
+  foreach(table IN LISTS msi_ui_tables)
+    list(APPEND msi_ui -i ${table})
+  endforeach()
+  foreach(row IN LISTS msi_ui_rows)
+    list(APPEND msi_ui -q ${row})
+  endforeach()
   set(copy_programs)
   foreach(program IN LISTS msi_programs)
     list(APPEND copy_programs COMMAND ${CMAKE_STRIP} -o ${msi_files}/$<TARGET_FILE_NAME:${program}>
@@ -42,8 +58,9 @@ if(ORVANE_WIXL AND ORVANE_MSIBUILD)
     ${copy_programs}
     COMMAND ${CMAKE_COMMAND} -E chdir ${msi_files} ${ORVANE_WIXL} -a x64 ${msi_defines} -o ${ORVANE_MSI}.new ${msi_wxs}
     COMMAND ${ORVANE_MSIBUILD} ${ORVANE_MSI}.new -q "UPDATE Component SET Attributes = 16 WHERE Component = 'UserFolder'"
+    COMMAND ${ORVANE_MSIBUILD} ${ORVANE_MSI}.new ${msi_ui}
     COMMAND ${CMAKE_COMMAND} -E rename ${ORVANE_MSI}.new ${ORVANE_MSI}
-    DEPENDS ${msi_programs} ${msi_data} ${msi_wxs}
+    DEPENDS ${msi_programs} ${msi_data} ${msi_wxs} ${msi_ui_tables} ${msi_ui_sequence}
     COMMENT "Making the installer ${ORVANE_MSI}"
     VERBATIM)
   add_custom_target(msi ALL DEPENDS ${ORVANE_MSI})

@@ -3,7 +3,9 @@
 # MSI with msiexec, checks the installed files, the Start menu entry and the user's folder, runs
 # orvane-cli from the install folder and, when the installer has it, the window from the Start
 # menu entry (a conversion, "save", "exit"); then uninstalls and checks that everything installed
-# is gone while the user's folder and the window's settings are as the run left them.
+# is gone while the user's folder and the window's settings are as the run left them. The
+# installer holds the dialogs of a double-click; with the window, it is installed once more
+# through them, as a user does: Install, and Finish.
 # Usage: msi_test.sh MSI SOURCE_FOLDER WORK_FOLDER window|no-window
 set -euo pipefail
 msi=$(realpath "$1") source=$2 work=$3 with_window=$4
@@ -48,6 +50,19 @@ localappdata=$(run cmd /c echo %LOCALAPPDATA%)
 programs=$(unix_path "$localappdata\\Programs\\Orvane")
 user_folder=$(unix_path "$appdata\\orvane")
 shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Orvane.lnk")
+
+echo "== the dialogs a double-click shows (msiexec /qn shows none)"
+tables=$(msiinfo tables "$msi" | tr -d '\r')
+for table in Dialog Control ControlEvent ControlCondition EventMapping TextStyle; do
+  grep -qx "$table" <<<"$tables" || fail "the installer has no $table table"
+done
+dialogs=$(msiinfo export "$msi" Dialog | tr -d '\r' | cut -f1)
+ui_sequence=$(msiinfo export "$msi" InstallUISequence | tr -d '\r' | cut -f1)
+for dialog in WelcomeDlg RemoveDlg ProgressDlg ExitDlg UserExitDlg FatalErrorDlg; do
+  grep -qx "$dialog" <<<"$dialogs" || fail "the installer has no dialog $dialog"
+  grep -qx "$dialog" <<<"$ui_sequence" || fail "the installer never shows $dialog"
+done
+msiinfo export "$msi" Property | tr -d '\r' | grep -qx $'ErrorDialog\tErrorDlg' || fail "no dialog shows errors"
 
 echo "== install"
 "$wine" msiexec /i "$(windows_path "$msi")" /qn </dev/null || fail "msiexec /i ended with status $?"
@@ -124,4 +139,39 @@ echo "== uninstall"
 ! run reg query 'HKCU\Software\Bremwald\Orvane Setup' >/dev/null 2>&1 || fail "the installer's key is left"
 [[ -f "$user_folder/installed.txt" ]] || fail "the user's folder lost the saved transcript"
 [[ "$(settings)" == "$settings_before" ]] || fail "the settings changed: $(settings)"
+
+if [[ $with_window == window ]]; then
+  echo "== install through the dialogs"
+  setup_windows() { xdotool search --onlyvisible --name "^Orvane Setup$" 2>/dev/null || true; }
+  "$wine" msiexec /i "$(windows_path "$msi")" </dev/null >/dev/null 2>&1 &
+  msiexec_pid=$!
+  welcome=$(timeout 60 xdotool search --sync --onlyvisible --name "^Orvane Setup$" | head -n1) ||
+    fail "no Setup dialog appeared"
+  timeout 5 xdotool windowfocus --sync "$welcome" || fail "the Setup dialog did not take the focus"
+  import -window "$welcome" "$work/setup-install.png"
+  timeout 5 xdotool key Return  # Install, the default button
+  # The progress dialog comes and goes while the installer works; the finish dialog is the one
+  # shown once Orvane is installed.
+  seen=$welcome
+  installed() {
+    seen+=" $(setup_windows | tr '\n' ' ')"
+    run reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q Orvane && [[ -f "$programs/Orvane.exe" ]]
+  }
+  wait_for 60 "the dialogs did not install Orvane" installed
+  finish_shown() {
+    local id
+    for id in $(setup_windows); do [[ " $seen " == *" $id "* ]] || { finish=$id; return 0; }; done
+    return 1
+  }
+  wait_for 60 "no dialog says Setup has finished" finish_shown
+  timeout 5 xdotool windowfocus --sync "$finish" || fail "the finish dialog did not take the focus"
+  import -window "$finish" "$work/setup-finished.png"
+  timeout 5 xdotool key Return  # Finish
+  msiexec_ended() { ! kill -0 "$msiexec_pid" 2>/dev/null; }
+  wait_for 60 "msiexec did not end after Finish" msiexec_ended
+  status=0
+  wait "$msiexec_pid" || status=$?
+  [[ $status == 0 ]] || fail "msiexec with its dialogs ended with status $status"
+  [[ -f "$shortcut" ]] || fail "the dialogs installed no Start menu entry"
+fi
 echo "installed, ran and uninstalled cleanly"

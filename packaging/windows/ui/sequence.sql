@@ -1,0 +1,8 @@
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('DefaultUIFont', 'OrvaneText')
+INSERT INTO `Property` (`Property`, `Value`) VALUES ('ErrorDialog', 'ErrorDlg')
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('WelcomeDlg', 'NOT Installed', 1230)
+INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('RemoveDlg', 'Installed AND NOT REMOVE', 1240)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('ProgressDlg', 1280)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('ExitDlg', -1)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('UserExitDlg', -2)
+INSERT INTO `InstallUISequence` (`Action`, `Sequence`) VALUES ('FatalErrorDlg', -3)
