@@ -4,18 +4,21 @@
 # (fonts-ipafont-gothic) draws the error texts and the dialogs' own font; clang and its runtime
 # (libclang-rt-dev: the sanitizers and libFuzzer) build the sanitized and fuzzing tests.
 # Only missing packages are installed; apt-get update runs first when any are missing.
-# Usage: scripts/install-deps.sh [--window-check] [--wine]
+# Usage: scripts/install-deps.sh [--run] [--window-check] [--wine]
+# --run: only what building the two programs and starting them needs (scripts/run.sh), without
+# clang and clang-format, which only the tests use.
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build pkg-config clang-format
-  clang libclang-rt-dev
+  cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev libmd4c-dev
   libgtest-dev libgmock-dev libbenchmark-dev libedit-dev
   fonts-ipafont-gothic
 )
+test_packages=(clang-format clang libclang-rt-dev)
 for flag in "$@"; do
   case $flag in
+    --run) test_packages=() ;;
     # A real X server and key injection for the window check; fonts so text renders. For the
     # checks of the installed tree and the Debian package: the desktop entry, AppStream and man
     # page validators, dpkg-shlibdeps for the package's dependencies, lintian, and fc-list to find
@@ -35,7 +38,7 @@ for flag in "$@"; do
 done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${packages[@]}" "${test_packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
