@@ -237,7 +237,8 @@ fi
 # Home, End, Left, Delete and Ctrl+Left and Right edit the line, and Insert, Page Up and Down,
 # F1, F5 and F12 type nothing, as each common terminal sends them (the bytes, whatever tmux
 # would send), with TERM set to it. (libedit typed the "~" of each sequence it had no binding
-# for.)
+# for.) A blank line is skipped, printing nothing and kept in no history; a tab typed (Ctrl-V
+# Tab) counts as a space.
 rm -f "$XDG_DATA_HOME/orvane/history"
 raw() { tmux -S "$socket" send-keys -t orvane -H $(printf '%b' "$1" | od -An -tx1); }
 while read -r term home end left delete word_left word_right others; do
@@ -245,13 +246,16 @@ while read -r term home end left delete word_left word_right others; do
   expect_prompt ""
   keys "0 km m"; raw "$home"; keys "1"; raw "$end"; keys "x"; raw "$left"; raw "$delete"
   expect_prompt "10 km m"
-  for key in $others; do raw "$key"; done
+  raw "${others// /}"
   raw "$word_left"; keys "c"; raw "$word_right"; keys "  "
   expect_prompt "10 km cm  "
   keys Enter
   expect_screen "10.0000 km = 1000000.0000 cm"
-  keys "exit" Enter
+  keys "1" C-v Tab "km" C-v Tab "m" Enter
+  expect_screen "1.0000 km = 1000.0000 m"
+  keys "   " Enter "exit" Enter
   expect_screen "status=0"
+  [[ "$(screen | sed 's/ *$//' | grep -A1 -x '>')" == $'>\n> exit' ]] || fail "a blank line printed something"
   tmux -S "$socket" kill-session -t orvane
 done <<'KEYS'
 xterm  \e[H  \e[F  \e[D  \e[3~ \e[1;5D \e[1;5C \e[2~ \e[5~ \e[6~ \eOP \e[15~ \e[24~ \e[1;2P \e[Z
@@ -259,17 +263,7 @@ screen \e[1~ \e[4~ \eOD  \e[3~ \e[1;5D \e[1;5C \e[2~ \e[5~ \e[6~ \eOP \e[15~ \e[
 linux  \e[1~ \e[4~ \e[D  \e[3~ \e[D    \e[C    \e[2~ \e[5~ \e[6~ \e[[A \e[[E \e[24~
 rxvt   \e[7~ \e[8~ \e[D  \e[3~ \eOd    \eOc    \e[2~ \e[5~ \e[6~ \e[11~ \e[15~ \e[24~ \e[23~
 KEYS
-
-# A blank line is skipped: nothing printed, and not kept in the history; a tab typed (Ctrl-V
-# Tab) counts as a space.
-start
-keys "1" C-v Tab "km" C-v Tab "m" Enter
-expect_screen "1.0000 km = 1000.0000 m"
-keys "   " Enter "exit" Enter
-expect_screen "status=0"
-[[ "$(screen | sed 's/ *$//' | grep -A1 -x '>')" == $'>\n> exit' ]] || fail "a blank line printed something"
-[[ "$(tail -n 2 "$XDG_DATA_HOME/orvane/history")" == $'1\tkm\tm\nexit' ]] ||
-  fail "the history ends [$(tail -n 2 "$XDG_DATA_HOME/orvane/history" | cat -A)]"
-tmux -S "$socket" kill-session -t orvane
+[[ "$(tail -n 3 "$XDG_DATA_HOME/orvane/history")" == $'10 km cm  \n1\tkm\tm\nexit' ]] ||
+  fail "the history ends [$(tail -n 3 "$XDG_DATA_HOME/orvane/history" | cat -A)]"
 
 exit $failed
