@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "console/text_bytes.h"
-#include "console/window_texts.h"
+#include "window/window_texts.h"
 
 namespace orvane {
 

@@ -53,7 +53,7 @@ private:
 
 }  // namespace
 
-FontDialog::FontDialog(const FontChoice& offered, QWidget* parent)
+FontDialog::FontDialog(const QtFontChoice& offered, QWidget* parent)
     : QDialog(parent), offered_(offered), color_(offered.color) {
     setWindowTitle(tr("Font"));
 
@@ -93,7 +93,7 @@ FontDialog::FontDialog(const FontChoice& offered, QWidget* parent)
     layout->addLayout(colorRow);
 }
 
-FontChoice FontDialog::chosen() const {
+QtFontChoice FontDialog::chosen() const {
     QFont current = chooser_->currentFont();
     return {current == shown_ ? offered_.font : current, color_};
 }

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <cstdint>
 
-#include "console/font_choice.h"
+#include "console/qt_font.h"
 
 class QFontDialog;
 class QPushButton;
@@ -23,10 +23,10 @@ class FontDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FontDialog(const FontChoice& offered, QWidget* parent = nullptr);
+    explicit FontDialog(const QtFontChoice& offered, QWidget* parent = nullptr);
 
     // The font as the dialog shows it now.
-    FontChoice chosen() const;
+    QtFontChoice chosen() const;
 
     QFontDialog* chooser() const { return chooser_; }
     QPushButton* colorButton() const { return colorButton_; }
@@ -36,7 +36,7 @@ private:
     void pickColor();
     void setColor(std::int32_t color);
 
-    FontChoice offered_;
+    QtFontChoice offered_;
     QFont shown_;  // the offered font as the chooser took it
     QFont last_;   // the font the chooser showed before its latest change
     bool restyling_ = false;

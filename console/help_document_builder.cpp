@@ -7,6 +7,8 @@
 #include <QTextLength>
 #include <algorithm>
 
+#include "console/text_bytes.h"
+
 namespace orvane {
 namespace {
 
@@ -25,13 +27,19 @@ const QColor QuoteColour{0x55, 0x55, 0x55};
 const QColor StripeBackground{0xf6, 0xf8, 0xfa};
 
 qsizetype BlockLength(const HelpBlock& block) {
-    qsizetype length = block.marker.size();
+    std::size_t length = block.marker.size();
     for (const HelpSpan& span : block.spans) length += span.text.size();
-    return length;
+    return static_cast<qsizetype>(length);
 }
 
-bool IsCellBreak(const HelpSpan& span) {
-    return span.text == QLatin1String("\t") && span.link.isEmpty();
+// The end of a piece of UTF-8 text that starts at `at` and takes at most `room` bytes: before a
+// character's continuation bytes, so that no character is cut in two (unless one alone is
+// longer than `room`, which only broken text can make).
+std::size_t PieceEnd(const std::string& text, std::size_t at, std::size_t room) {
+    std::size_t end = std::min(text.size(), at + room);
+    std::size_t cut = end;
+    while (cut > at && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return cut > at ? cut : end;
 }
 
 QStringList FixedFamilies() {
@@ -51,17 +59,17 @@ std::vector<HelpBlock> SplitLongBlocks(std::vector<HelpBlock> blocks) {
         std::vector<HelpSpan> spans = std::move(block.spans);
         block.spans.clear();
         HelpBlock* current = &split.emplace_back(std::move(block));
-        qsizetype room = LongestHelpBlock;
+        std::size_t room = LongestHelpBlock;
         for (HelpSpan& span : spans) {
-            for (qsizetype at = 0; at < span.text.size();) {
+            for (std::size_t at = 0; at < span.text.size();) {
                 if (room == 0) {
                     current = &split.emplace_back(rest);
                     room = LongestHelpBlock;
                 }
-                qsizetype piece = std::min(room, span.text.size() - at);
-                current->spans.push_back({span.text.mid(at, piece), span.style, span.link});
-                at += piece;
-                room -= piece;
+                const std::size_t end = PieceEnd(span.text, at, room);
+                current->spans.push_back({span.text.substr(at, end - at), span.style, span.link});
+                room -= std::min(room, end - at);
+                at = end;
             }
         }
     }
@@ -69,17 +77,6 @@ std::vector<HelpBlock> SplitLongBlocks(std::vector<HelpBlock> blocks) {
 }
 
 }  // namespace
-
-QString HeadingAnchor(const QString& heading) {
-    QString anchor;
-    for (QChar c : heading.trimmed().toLower()) {
-        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'))
-            anchor += c;
-        else if (c.isSpace())
-            anchor += QLatin1Char('-');
-    }
-    return anchor;
-}
 
 HelpDocumentBuilder::HelpDocumentBuilder(std::vector<HelpBlock> blocks, QTextDocument* document)
     : blocks_(SplitLongBlocks(std::move(blocks))), document_(document), cursor_(document) {
@@ -106,21 +103,6 @@ bool HelpDocumentBuilder::BuildSome(std::chrono::milliseconds budget) {
     return done();
 }
 
-// "Converting" twice makes "converting" and "converting-1"; a heading that reads "Converting 1"
-// after them gets "converting-1-1". Each name's next number is kept, so that twenty thousand
-// equal headings cost no more than twenty thousand different ones.
-QString HelpDocumentBuilder::UniqueAnchor(const QString& title) {
-    const QString base = HeadingAnchor(title);
-    QString anchor = base;
-    if (anchors_.contains(anchor)) {
-        int& n = nextSuffix_[base];
-        do anchor = base + QLatin1Char('-') + QString::number(++n);
-        while (anchors_.contains(anchor));
-    }
-    anchors_.insert(anchor);
-    return anchor;
-}
-
 void HelpDocumentBuilder::AddBlock(const HelpBlock& block) {
     if (block.kind == HelpBlock::Kind::TableRow && block.table != columnsOfTable_) SetTableColumns(block.table);
     QTextBlockFormat format = BlockFormat(block);
@@ -130,12 +112,11 @@ void HelpDocumentBuilder::AddBlock(const HelpBlock& block) {
     else
         cursor_.insertBlock(format, plain);
     const int blockNumber = cursor_.blockNumber();
-    if (!block.marker.isEmpty()) cursor_.insertText(block.marker + QLatin1Char('\t'), SpanFormat(block, {}));
-    for (const HelpSpan& span : block.spans) cursor_.insertText(span.text, SpanFormat(block, span));
+    if (!block.marker.empty()) cursor_.insertText(FromUtf8(block.marker) + QLatin1Char('\t'), SpanFormat(block, {}));
+    for (const HelpSpan& span : block.spans) cursor_.insertText(FromUtf8(span.text), SpanFormat(block, span));
     if (block.kind == HelpBlock::Kind::Heading && !block.continued) {
-        QString title = BlockText(block);
-        QString anchor = UniqueAnchor(title);
-        headings_.push_back({title, anchor, block.headingLevel, blockNumber});
+        const std::string title = BlockText(block);
+        headings_.push_back({FromUtf8(title), FromUtf8(anchors_.Unique(title)), block.headingLevel, blockNumber});
     }
 }
 
@@ -164,7 +145,7 @@ QTextBlockFormat HelpDocumentBuilder::BlockFormat(const HelpBlock& block) {
             format.setTextIndent(-lastColumn_);
             format.setTopMargin(2);
             format.setBottomMargin(2);
-            if (!block.tableHeader && block.marker.isEmpty()) format.setBackground(StripeBackground);
+            if (!block.tableHeader && block.marker.empty()) format.setBackground(StripeBackground);
             return format;
         case HelpBlock::Kind::Rule:
             format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
@@ -175,7 +156,7 @@ QTextBlockFormat HelpDocumentBuilder::BlockFormat(const HelpBlock& block) {
         format.setHeadingLevel(0);
         format.setTopMargin(0);
     }
-    if (!block.marker.isEmpty()) {
+    if (!block.marker.empty()) {
         // The marker hangs out to the left of the item's text.
         format.setTabPositions({QTextOption::Tab(indent, QTextOption::LeftTab)});
         format.setLeftMargin(indent);
@@ -201,9 +182,9 @@ QTextCharFormat HelpDocumentBuilder::SpanFormat(const HelpBlock& block, const He
         if (block.kind != HelpBlock::Kind::CodeLine) format.setBackground(CodeBackground);
     }
     if (block.quoted) format.setForeground(QuoteColour);
-    if (!span.link.isEmpty()) {
+    if (!span.link.empty()) {
         format.setAnchor(true);
-        format.setAnchorHref(span.link);
+        format.setAnchorHref(FromUtf8(span.link));
         format.setForeground(LinkColour);
         format.setFontUnderline(true);
     }
@@ -230,10 +211,10 @@ void HelpDocumentBuilder::SetTableColumns(int table) {
             ++column;
         };
         for (const HelpSpan& span : row.spans) {
-            if (IsCellBreak(span))
+            if (span.cellBreak())
                 closeCell();
             else
-                cell += span.text;
+                cell += FromUtf8(span.text);
         }
         closeCell();
     }

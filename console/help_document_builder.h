@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <chrono>
 #include <vector>
 
-#include "console/help_markdown.h"
+#include "window/help_markdown.h"
 
 class QTextDocument;
 
@@ -22,13 +20,9 @@ struct HelpHeading {
     int blockNumber = 0;
 };
 
-// The anchor that links use for a heading: its text in lower case, spaces turned into hyphens,
-// other punctuation dropped.
-QString HeadingAnchor(const QString& heading);
-
-// The most characters the builder puts in one block of the document: a longer paragraph goes on
-// in further blocks, each laid out within a slice.
-constexpr qsizetype LongestHelpBlock = 2000;
+// The most bytes of UTF-8 the builder puts in one block of the document: a longer paragraph goes
+// on in further blocks, each laid out within a slice.
+constexpr std::size_t LongestHelpBlock = 2000;
 
 // Turns the blocks of a help document into the text of a QTextDocument a slice at a time, so
 // that a long document never holds up the window for long. Every step is linear in the text.
@@ -47,7 +41,6 @@ private:
     QTextBlockFormat BlockFormat(const HelpBlock& block);
     QTextCharFormat SpanFormat(const HelpBlock& block, const HelpSpan& span) const;
     void SetTableColumns(int table);
-    QString UniqueAnchor(const QString& title);
 
     std::vector<HelpBlock> blocks_;
     std::size_t next_ = 0;
@@ -55,9 +48,8 @@ private:
     QTextDocument* document_;
     QTextCursor cursor_;
     std::vector<HelpHeading> headings_;
-    QSet<QString> anchors_;
-    QHash<QString, int> nextSuffix_;  // per anchor, the number to try first for its next twin
-    int columnsOfTable_ = -1;         // the table whose tab stops `tabStops_` holds
+    HelpAnchors anchors_;
+    int columnsOfTable_ = -1;  // the table whose tab stops `tabStops_` holds
     QList<QTextOption::Tab> tabStops_;
     qreal lastColumn_ = 0;
 };

@@ -17,16 +17,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
-#include "console/help_file.h"
 #include "console/program_icon.h"
 #include "console/text_bytes.h"
+#include "window/help_file.h"
+#include "window/window_texts.h"
 
 namespace orvane {
 namespace {
 
 constexpr QSize InitialSize{720, 520};
+
+std::filesystem::path PathOf(const QString& file) {
+    return std::filesystem::path(file.toStdU16String());
+}
 constexpr int ContentsWidth = 220;
 constexpr int AnchorRole = Qt::UserRole;
 // How long building a document may hold up the window at a time.
@@ -145,7 +151,8 @@ void HelpWindow::load(const Source& source, const Place& place) {
     sectionOfAnchor_.clear();
     loading_ = source;
     arrival_ = place;
-    builder_ = std::make_unique<HelpDocumentBuilder>(ParseHelpMarkdown(ToUtf8(source.markdown)), document);
+    builder_ =
+        std::make_unique<HelpDocumentBuilder>(ParseHelpMarkdown(ToUtf8(source.markdown).toStdString()), document);
     buildSlice();
 }
 
@@ -159,7 +166,8 @@ void HelpWindow::finishLoading() {
     std::vector<HelpHeading> headings = builder_->headings();
     builder_.reset();
     shown_ = loading_;
-    setWindowTitle(shown_.companion.isEmpty() ? tr("Orvane Help") : tr("Orvane Help: %1").arg(shown_.companion));
+    const QString caption = FromUtf8(window_text::HelpCaption);
+    setWindowTitle(shown_.companion.isEmpty() ? caption : caption + QStringLiteral(": ") + shown_.companion);
     searchNote_->clear();
     buildContents(headings);
     goTo(arrival_);
@@ -223,7 +231,7 @@ void HelpWindow::followLink(const QUrl& link) {
             rememberPlace();
             showSection(link.fragment());
         }
-    } else if (link.path() == QLatin1String(UnitListDocument)) {
+    } else if (link.path() == FromUtf8(UnitListDocument)) {
         openCompanion(link.path(), link.fragment());
     }
 }
@@ -234,7 +242,7 @@ void HelpWindow::openCompanion(const QString& name, const QString& fragment) {
     QString markdown;
     try {
         if (folder_.isEmpty()) throw std::runtime_error(tr("%1 is not installed.").arg(name).toStdString());
-        markdown = ReadHelpFile(QDir(folder_).filePath(name));
+        markdown = FromUtf8(ReadHelpFile(PathOf(QDir(folder_).filePath(name))));
     } catch (const std::exception& error) {
         searchNote_->setText(QString::fromStdString(error.what()));
         return;
@@ -265,7 +273,8 @@ void HelpWindow::goTo(const Place& place) {
         // Another document: the main one is held; a companion is read again.
         if (place.companion.isEmpty()) return load({mainMarkdown_, {}}, place);
         try {
-            return load({ReadHelpFile(QDir(folder_).filePath(place.companion)), place.companion}, place);
+            return load({FromUtf8(ReadHelpFile(PathOf(QDir(folder_).filePath(place.companion)))), place.companion},
+                        place);
         } catch (const std::exception& error) {
             searchNote_->setText(QString::fromStdString(error.what()));
             return;

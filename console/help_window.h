@@ -122,7 +122,4 @@ private:
     QToolButton* backButton_ = nullptr;
 };
 
-// The one companion document the help may link to.
-inline constexpr const char* UnitListDocument = "units.md";
-
 }  // namespace orvane

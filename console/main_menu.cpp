@@ -3,42 +3,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <string_view>
 #include <vector>
 
 #include "console/text_bytes.h"
-#include "console/tform1.h"
 
 namespace orvane {
 namespace {
-
-// One entry of the menu bar, as designed.
-struct MenuEntry {
-    std::string_view name;     // the entry's object name: FILE1, Save1, N1, ...
-    std::string_view caption;  // "&" stands before the access key; "-" makes a separator
-    int level;                 // 0 a menu of the bar, 1 an entry of a menu, 2 an entry of a submenu
-    MenuHandler handler;       // none for menus, submenus and separators
-};
-
-constexpr MenuEntry Entries[] = {
-    {"FILE1", "&File", 0, nullptr},
-    {"Save1", "&Save", 1, &TForm1::Save1Click},
-    {"N1", "-", 1, nullptr},
-    {"Close1", "&Close", 1, &TForm1::Close1Click},
-    {"exit1", "&Exit", 1, &TForm1::exit1Click},
-    {"Setup1", "&Setup", 0, nullptr},
-    {"Font1", "&Font", 1, nullptr},
-    {"Command2", "&Command", 2, &TForm1::Command2Click},
-    {"Output1", "&Output", 2, &TForm1::Output1Click},
-    {"Backcolor1", "&Back color", 1, nullptr},
-    {"Command3", "&Command", 2, &TForm1::Command3Click},
-    {"Output2", "&Output", 2, &TForm1::Output2Click},
-    {"Default1", "&Default", 1, &TForm1::Default1Click},
-    {"HELP1", "&Help", 0, nullptr},
-    {"Version1", "&Version", 1, &TForm1::Version1Click},
-    {"N2", "-", 1, nullptr},
-    {"Help2", "&Help", 1, &TForm1::Help2Click},
-};
 
 // Most styles let Alt pressed and released alone move the keyboard into the menu bar, and a
 // menu left with Escape leave it there; the next letters would then open menus instead of
@@ -60,10 +30,10 @@ void CreateMainMenu(QMenuBar& bar, const std::function<void(MenuHandler)>& run) 
     bar.setStyle(style);
 
     std::vector<QMenu*> open;  // the menu of each level above the entry being added
-    for (const MenuEntry& entry : Entries) {
+    for (const MenuEntry& entry : MainMenuEntries()) {
         open.resize(std::size_t(entry.level));
         QWidget* parent = open.empty() ? static_cast<QWidget*>(&bar) : open.back();
-        if (entry.caption == "-") {
+        if (entry.separator()) {
             QAction* separator = open.back()->addSeparator();
             separator->setObjectName(FromUtf8(entry.name));
             continue;

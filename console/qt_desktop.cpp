@@ -7,6 +7,9 @@
 
 #include "console/font_dialog.h"
 #include "console/qt_color.h"
+#include "console/qt_font.h"
+#include "console/text_bytes.h"
+#include "window/window_texts.h"
 
 namespace orvane {
 namespace {
@@ -19,32 +22,34 @@ void GiveKeysBack(QWidget* parent) {
 
 }  // namespace
 
-void QtDesktop::ShowError(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox::critical(parent, title, message);
-    GiveKeysBack(parent);
+void QtDesktop::ShowError(std::string_view message) {
+    QMessageBox::critical(owner_, FromUtf8(window_text::Title), FromBytes(message));
+    GiveKeysBack(owner_);
 }
 
-std::optional<QString> QtDesktop::AskSaveFileName(QWidget* parent, const QString& fileName, const QString& filter) {
+std::optional<std::string> QtDesktop::AskSaveFileName(const std::string& fileName) {
+    const QString filter = FromUtf8(window_text::SaveFilterName) + QStringLiteral(" (") +
+                           FromUtf8(window_text::SaveFilterPattern) + QLatin1Char(')');
     // An existing file is replaced without a question, as saving always did.
-    QString chosen =
-        QFileDialog::getSaveFileName(parent, QString(), fileName, filter, nullptr, QFileDialog::DontConfirmOverwrite);
-    GiveKeysBack(parent);
+    QString chosen = QFileDialog::getSaveFileName(owner_, QString(), FromBytes(fileName), filter, nullptr,
+                                                  QFileDialog::DontConfirmOverwrite);
+    GiveKeysBack(owner_);
     if (chosen.isEmpty()) return std::nullopt;
-    return chosen;
+    return ToBytes(chosen);
 }
 
-std::optional<FontChoice> QtDesktop::AskFont(QWidget* parent, const FontChoice& offered) {
-    FontDialog dialog(offered, parent);
+std::optional<FontChoice> QtDesktop::AskFont(const FontChoice& offered) {
+    FontDialog dialog(ToQtFontChoice(offered), owner_);
     bool accepted = dialog.exec() == QDialog::Accepted;
-    GiveKeysBack(parent);
+    GiveKeysBack(owner_);
     if (!accepted) return std::nullopt;
-    return dialog.chosen();
+    return FromQtFontChoice(dialog.chosen());
 }
 
-std::optional<std::int32_t> QtDesktop::AskColor(QWidget* parent, std::int32_t offered) {
-    QPalette palette = parent ? parent->palette() : QPalette();
-    QColor chosen = QColorDialog::getColor(ToQColor(offered, palette), parent);
-    GiveKeysBack(parent);
+std::optional<std::int32_t> QtDesktop::AskColor(std::int32_t offered) {
+    QPalette palette = owner_ ? owner_->palette() : QPalette();
+    QColor chosen = QColorDialog::getColor(ToQColor(offered, palette), owner_);
+    GiveKeysBack(owner_);
     if (!chosen.isValid()) return std::nullopt;
     return FromQColor(chosen);
 }

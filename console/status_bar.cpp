@@ -8,29 +8,24 @@
 
 #include "console/status_panel_accessible.h"
 #include "console/text_bytes.h"
-#include "engine/messages.h"
+#include "window/window_design.h"
 
 namespace orvane {
 namespace {
 
-enum class Look { Flat, Raised, Lowered };
+using Look = design::PanelLook;
 
-struct PanelDesign {
-    int width;  // 0: the rest of the bar
-    Qt::Alignment alignment;
-    Look look;
-    std::string_view text;
-};
-
-// In the order of StatusBar::Panel.
-constexpr PanelDesign Panels[StatusBar::PanelCount] = {
-    {2, Qt::AlignLeft, Look::Flat, ""},
-    {40, Qt::AlignRight, Look::Raised, text::NoUnit},
-    {20, Qt::AlignHCenter, Look::Flat, text::PairSeparator},
-    {40, Qt::AlignLeft, Look::Raised, text::NoUnit},
-    {10, Qt::AlignLeft, Look::Flat, ""},
-    {0, Qt::AlignLeft, Look::Lowered, ""},
-};
+Qt::Alignment AlignmentOf(design::PanelAlign align) {
+    switch (align) {
+        case design::PanelAlign::Centre:
+            return Qt::AlignHCenter;
+        case design::PanelAlign::Right:
+            return Qt::AlignRight;
+        case design::PanelAlign::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
 
 void ApplyLook(QLabel* label, Look look) {
     switch (look) {
@@ -49,7 +44,7 @@ void ApplyLook(QLabel* label, Look look) {
 }  // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
-    setFixedHeight(DesignedHeight);
+    setFixedHeight(design::StatusBarHeight);
     createPanels();
     showPairToolTip();
     grip_ = new QSizeGrip(this);
@@ -61,20 +56,20 @@ void StatusBar::createPanels() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        const PanelDesign& design = Panels[i];
-        auto* label = new QLabel(FromUtf8(design.text), this);
-        label->setAlignment(design.alignment | Qt::AlignVCenter);
+        const design::StatusPanel& panel = design::StatusPanels[i];
+        auto* label = new QLabel(FromUtf8(panel.text), this);
+        label->setAlignment(AlignmentOf(panel.align) | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
         label->setFocusPolicy(Qt::NoFocus);
-        ApplyLook(label, design.look);
-        if (design.width > 0) {
-            label->setFixedWidth(design.width);
+        ApplyLook(label, panel.look);
+        if (panel.width > 0) {
+            label->setFixedWidth(panel.width);
         } else {
             // Long command lines are cut at the edge instead of widening the window.
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             label->setMinimumWidth(0);
         }
-        layout->addWidget(label, design.width > 0 ? 0 : 1);
+        layout->addWidget(label, panel.width > 0 ? 0 : 1);
         panels_[i] = label;
     }
 }

@@ -12,8 +12,8 @@ namespace orvane {
 // Look of the panels that show the unit pair: lowered while hold mode holds it, raised otherwise.
 enum class Bevel { Lowered, Raised };
 
-// The status bar (StatusBar1): six panels side by side with fixed widths, the last one taking
-// the rest of the bar, and a size grip over its right end. The panel numbers, widths and
+// The status bar (StatusBar1): the six panels of window/window_design.h side by side with fixed
+// widths, the last one taking the rest of the bar, and a size grip over its right end. The panel numbers, widths and
 // bevels are this class's own business; the window only says what to show: the unit pair
 // (panels 1 and 3, around the ">>" of panel 2) and the last command line (panel 5).
 class StatusBar : public QWidget {
@@ -21,7 +21,6 @@ class StatusBar : public QWidget {
 
 public:
     enum Panel { Spacer, FromUnit, Separator, ToUnit, Spacer2, LastCommand, PanelCount };
-    static constexpr int DesignedHeight = 19;
 
     explicit StatusBar(QWidget* parent = nullptr);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The engine's texts are bytes in the system's 8-bit encoding; the window's own fixed texts and
-// the help document are UTF-8; the widgets show QStrings. Texts cross between them here and
-// nowhere else.
+// The engine's texts are bytes in the system's 8-bit encoding; the window's own fixed texts, the
+// fonts' names and the help document are UTF-8; the widgets show QStrings. Texts cross between
+// them here and nowhere else of the Qt window.
 
 #include <QByteArray>
 #include <QString>
@@ -25,11 +25,6 @@ inline QString FromUtf8(std::string_view text) {
 
 inline QByteArray ToUtf8(const QString& text) {
     return text.toUtf8();
-}
-
-// What the error box shows for an error: its message with a full stop added.
-inline QString ErrorBoxText(const char* message) {
-    return FromBytes(message) + QLatin1Char('.');
 }
 
 }  // namespace orvane

@@ -36,21 +36,17 @@ QString TranscriptAccessible::text(QAccessible::Text type) const {
     return QAccessibleWidget::text(type);
 }
 
-const TranscriptModel& TranscriptAccessible::model() const {
-    return view().model();
-}
-
 TranscriptView& TranscriptAccessible::view() const {
     return *static_cast<TranscriptView*>(widget());
 }
 
 void TranscriptAccessible::Index() const {
-    const TranscriptModel& lines = model();
-    if (clears_ != lines.clears() || ends_.size() > lines.size()) {
+    const TranscriptView& lines = view();
+    if (clears_ != lines.clears() || ends_.size() > lines.lineCount()) {
         ends_.clear();
         clears_ = lines.clears();
     }
-    for (std::size_t i = ends_.size(); i < lines.size(); ++i)
+    for (std::size_t i = ends_.size(); i < lines.lineCount(); ++i)
         ends_.push_back(LineStart(i) + FromBytes(lines.line(i)).size() + 1);
 }
 
@@ -59,7 +55,7 @@ std::size_t TranscriptAccessible::LineAt(std::int64_t offset) const {
 }
 
 QString TranscriptAccessible::LineText(std::size_t line) const {
-    return FromBytes(model().line(line)) + QLatin1Char('\n');
+    return FromBytes(view().line(line)) + QLatin1Char('\n');
 }
 
 int TranscriptAccessible::characterCount() const {

@@ -8,11 +8,10 @@
 
 namespace orvane {
 
-class TranscriptModel;
 class TranscriptView;
 
 // What assistive technology reads of the transcript: read-only text of many lines, each line
-// followed by a line break, as the lines stand in the model (not as they are wrapped on screen).
+// followed by a line break, as the view shows them (not as they are wrapped on screen).
 // Offsets count UTF-16 characters. The lines' offsets are indexed as they are asked for, one
 // line at a time after the last one indexed, so that a new line costs one line's decoding, and
 // a transcript that nobody reads costs nothing.
@@ -33,9 +32,8 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
 
 private:
-    const TranscriptModel& model() const;
     TranscriptView& view() const;
-    // Brings the index up to the model's lines.
+    // Brings the index up to the view's lines.
     void Index() const;
     std::int64_t LineStart(std::size_t line) const { return line == 0 ? 0 : ends_[line - 1]; }
     // The line that holds `offset` (a valid offset before the end).
@@ -44,7 +42,7 @@ private:
     QString LineText(std::size_t line) const;
 
     mutable std::vector<std::int64_t> ends_;  // the offset after each line's line break
-    mutable std::uint64_t clears_ = 0;        // the model's clears() when the index was started
+    mutable std::uint64_t clears_ = 0;        // the view's clears() when the index was started
 };
 
 }  // namespace orvane

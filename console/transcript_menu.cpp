@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "console/text_bytes.h"
-#include "console/transcript_model.h"
+#include "engine/transcript_buffer.h"
 
 namespace orvane {
 namespace {
@@ -26,7 +26,7 @@ void AddCopyItem(QMenu& menu, const QString& text, bool enabled, std::function<Q
 
 }  // namespace
 
-QMenu* CreateTranscriptMenu(const TranscriptModel& model, std::optional<std::size_t> lineUnderPointer,
+QMenu* CreateTranscriptMenu(const TranscriptBuffer& model, std::optional<std::size_t> lineUnderPointer,
                             QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -39,15 +39,15 @@ QMenu* CreateTranscriptMenu(const TranscriptModel& model, std::optional<std::siz
                 [lineText, lineUnderPointer] { return lineText(lineUnderPointer); });
     AddCopyItem(*menu, QObject::tr("Copy &last result"), model.lastResult().has_value(),
                 [lineText, &model] { return lineText(model.lastResult()); });
-    AddCopyItem(*menu, QObject::tr("Copy &all"), !model.empty(), [&model] { return ClipboardText(model.lines()); });
+    AddCopyItem(*menu, QObject::tr("Copy &all"), !model.empty(), [&model] { return ClipboardText(model); });
     return menu;
 }
 
-QString ClipboardText(const std::vector<std::string>& lines) {
+QString ClipboardText(const TranscriptBuffer& lines) {
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text += LineEnd;
-        text += FromBytes(lines[i]);
+        text += FromBytes(lines.line(i));
     }
     return text;
 }

@@ -3,22 +3,21 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
-#include <string>
-#include <vector>
 
 class QMenu;
 class QWidget;
 
 namespace orvane {
 
-class TranscriptModel;
+class TranscriptBuffer;
 
 // The transcript's context menu: "Copy" (the line under the pointer), "Copy last result" and
 // "Copy all", each putting plain text on the clipboard; an item with nothing to copy is
 // disabled. The items read the model when they are chosen. The menu deletes itself once closed.
-QMenu* CreateTranscriptMenu(const TranscriptModel& model, std::optional<std::size_t> lineUnderPointer, QWidget* parent);
+QMenu* CreateTranscriptMenu(const TranscriptBuffer& model, std::optional<std::size_t> lineUnderPointer,
+                            QWidget* parent);
 
 // Lines as one plain text for the clipboard, joined by the platform's line end.
-QString ClipboardText(const std::vector<std::string>& lines);
+QString ClipboardText(const TranscriptBuffer& lines);
 
 }  // namespace orvane

@@ -26,8 +26,9 @@ constexpr auto IdleSlice = std::chrono::microseconds(500);
 
 }  // namespace
 
-TranscriptView::TranscriptView(QWidget* parent)
+TranscriptView::TranscriptView(const TranscriptBuffer& lines, QWidget* parent)
     : QAbstractScrollArea(parent),
+      model_(lines),
       wrapper_(std::make_unique<LineWrapper>(font())),
       rows_([this](std::size_t index) { return countRows(index); }) {
     setFocusPolicy(Qt::NoFocus);
@@ -45,18 +46,14 @@ TranscriptView::TranscriptView(QWidget* parent)
 
 TranscriptView::~TranscriptView() = default;
 
-void TranscriptView::appendLine(std::string line) {
-    model_.Append(std::move(line));
-    requestLayout();
-}
-
-void TranscriptView::appendResult(std::string line) {
-    model_.AppendResult(std::move(line));
+void TranscriptView::lineAppended() {
+    ++count_;
     requestLayout();
 }
 
 void TranscriptView::clear() {
-    model_.Clear();
+    count_ = 0;
+    ++clears_;
     rows_.Clear();
     longLines_.clear();
     idleWrap_.stop();
@@ -93,13 +90,13 @@ std::optional<std::size_t> TranscriptView::lineAt(QPoint point) {
     if (!viewport()->rect().contains(point)) return std::nullopt;
     std::int64_t row = verticalScrollBar()->value() + std::max(0, point.y() - Margin) / rowHeight();
     TranscriptRows::Place place = rows_.PlaceOf(row);
-    if (place.line >= model_.size()) return std::nullopt;
+    if (place.line >= count_) return std::nullopt;
     return place.line;
 }
 
 QRect TranscriptView::characterRect(CharacterPlace place) {
     layOutPendingLines();
-    if (place.line >= model_.size()) return {};
+    if (place.line >= count_) return {};
     WrappedLine scratch;
     const WrappedLine& line = wrapped(place.line, scratch);
     const int index = std::clamp(place.index, 0, static_cast<int>(line.text.size()));
@@ -157,9 +154,9 @@ void TranscriptView::requestLayout() {
 
 void TranscriptView::layOutPendingLines() {
     layoutRequested_ = false;
-    if (rows_.lineCount() == model_.size()) return;
+    if (rows_.lineCount() == count_) return;
     followWidth();
-    for (std::size_t i = rows_.lineCount(); i < model_.size(); ++i) {
+    for (std::size_t i = rows_.lineCount(); i < count_; ++i) {
         qreal oneRowWidth = 0;
         int rows = countRows(i, &oneRowWidth);
         rows_.Append(oneRowWidth, rows);
@@ -237,7 +234,7 @@ void TranscriptView::moveTo(const Position& position) {
 }
 
 int TranscriptView::countRows(std::size_t index, qreal* oneRowWidth) {
-    const std::string& bytes = model_.line(index);
+    const std::string_view bytes = model_.line(index);
     if (bytes.size() < LongLine) return wrapper_->RowCount(FromBytes(bytes), rows_.width(), oneRowWidth);
     WrappedLine scratch;
     const WrappedLine& line = wrapped(index, scratch);
@@ -248,7 +245,7 @@ int TranscriptView::countRows(std::size_t index, qreal* oneRowWidth) {
 const TranscriptView::WrappedLine& TranscriptView::wrapped(std::size_t index, WrappedLine& scratch) {
     auto kept = longLines_.find(index);
     if (kept != longLines_.end()) return kept->second;
-    const std::string& bytes = model_.line(index);
+    const std::string_view bytes = model_.line(index);
     scratch.text = FromBytes(bytes);
     scratch.rowStarts = wrapper_->RowStarts(scratch.text, rows_.width(), &scratch.oneRowWidth);
     if (bytes.size() < LongLine) return scratch;
@@ -273,7 +270,7 @@ void TranscriptView::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     TranscriptRows::Place top = rows_.PlaceOf(verticalScrollBar()->value());
     int y = Margin;
-    for (std::size_t index = top.line; index < model_.size() && y < viewport()->height(); ++index) {
+    for (std::size_t index = top.line; index < count_ && y < viewport()->height(); ++index) {
         WrappedLine scratch;
         drawLine(painter, wrapped(index, scratch), index == top.line ? top.row : 0, y);
     }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "console/line_wrapper.h"
-#include "console/transcript_model.h"
 #include "console/transcript_rows.h"
+#include "engine/transcript_buffer.h"
 
 namespace orvane {
 
@@ -22,7 +22,8 @@ namespace orvane {
 // Once the lines are in, one command's lines cost both well under a millisecond. Measure again
 // before replacing it.
 //
-// The read-only transcript (output): the model's lines, wrapped at the control's width, with a
+// The read-only transcript (output): the console's lines (a TranscriptBuffer that the console
+// owns), as many as the view has been told of, wrapped at the control's width, with a
 // vertical scroll bar. It lays out and draws only what it must, so that it stays quick with
 // a million lines and with lines of many thousand words:
 //   - appending stores the line and asks for one layout pass, which runs once the current
@@ -41,14 +42,20 @@ class TranscriptView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit TranscriptView(QWidget* parent = nullptr);
+    explicit TranscriptView(const TranscriptBuffer& lines, QWidget* parent = nullptr);
     ~TranscriptView() override;
 
-    void appendLine(std::string line);
-    // Appends the line of a conversion, which becomes the model's last result.
-    void appendResult(std::string line);
+    // The lines' store has a new last line, or is about to lose its lines; what the view shows
+    // and tells assistive technology follows these, not the store.
+    void lineAppended();
     void clear();
-    const TranscriptModel& model() const { return model_; }
+    // The lines shown: the store's first lineCount() lines.
+    std::size_t lineCount() const { return count_; }
+    std::string_view line(std::size_t index) const { return model_.line(index); }
+    // How many times the view was cleared: tells those who index its lines that their index is
+    // stale, even when as many lines have been appended since.
+    std::uint64_t clears() const { return clears_; }
+    const TranscriptBuffer& model() const { return model_; }
 
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
@@ -123,7 +130,9 @@ private:
     static int RowEnd(const WrappedLine& line, int row);
     qreal XOf(const WrappedLine& line, int row, int index) const;
 
-    TranscriptModel model_;
+    const TranscriptBuffer& model_;
+    std::size_t count_ = 0;
+    std::uint64_t clears_ = 0;
     std::unique_ptr<LineWrapper> wrapper_;
     TranscriptRows rows_;
     std::unordered_map<std::size_t, WrappedLine> longLines_;

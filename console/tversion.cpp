@@ -7,19 +7,19 @@
 #include "console/outer_bounds.h"
 #include "console/program_icon.h"
 #include "console/text_bytes.h"
-#include "console/window_texts.h"
 #include "engine/messages.h"
 #include "settings/designed_look.h"
+#include "window/window_design.h"
+#include "window/window_texts.h"
 
 namespace orvane {
 namespace {
 
-constexpr QPoint IconPlace{16, 8};
-constexpr int IconSize = 32;
-constexpr QPoint VersionPlace{64, 16};
-constexpr int CreditRight = 260, CreditTop = 48;
-constexpr int DateRight = 180, DateTop = 64;
-constexpr QRect ButtonBounds{200, 80, 67, 25};
+namespace layout = design::version_dialog;
+
+QRect ToQRect(const Rect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 QFont PixelFont(std::string_view family, int pixels) {
     QFont font(FromUtf8(family));
@@ -42,7 +42,7 @@ TVersion::TVersion(QWidget* parent)
     setWindowTitle(FromUtf8(window_text::VersionCaption));
     setWindowIcon(ProgramIcon());
     setFont(PixelFont(window_text::DialogFontFamily, window_text::DialogFontPixels));
-    setFixedSize(DesignedSize);
+    setFixedSize(layout::ClientSize.width, layout::ClientSize.height);
     setModal(false);
     keepToTheCloseButton();
     createLabels();
@@ -60,25 +60,24 @@ void TVersion::keepToTheCloseButton() {
 
 void TVersion::createLabels() {
     Image1 = new QLabel(this);
-    Image1->setGeometry(QRect(IconPlace, QSize(IconSize, IconSize)));
-    Image1->setPixmap(ProgramIcon().pixmap(IconSize, IconSize));
+    Image1->setGeometry(ToQRect(layout::Icon));
+    Image1->setPixmap(ProgramIcon().pixmap(layout::Icon.width, layout::Icon.height));
 
-    Label10 = new QLabel(FromBytes(text::VersionLine()), this);
+    Label10 = new QLabel(FromUtf8(text::VersionLine()), this);
     Label10->setFont(PixelFont(designed::FontName, window_text::VersionFontPixels));
-    Label10->move(VersionPlace);
+    Label10->move(layout::VersionLine.x, layout::VersionLine.y);
     Label10->adjustSize();
 
     Label1 = new QLabel(FromUtf8(window_text::Credit), this);
-    PlaceRightAligned(Label1, CreditRight, CreditTop);
+    PlaceRightAligned(Label1, layout::CreditRight, layout::CreditTop);
 
-    Label2 =
-        new QLabel(FromUtf8(window_text::ReleaseDate) + QStringLiteral(" ver ") + FromUtf8(text::VersionNumber), this);
-    PlaceRightAligned(Label2, DateRight, DateTop);
+    Label2 = new QLabel(FromUtf8(window_text::DateLine()), this);
+    PlaceRightAligned(Label2, layout::DateRight, layout::DateTop);
 }
 
 void TVersion::createButton() {
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), FromUtf8(window_text::Ok), this);
-    BitBtn1->setGeometry(ButtonBounds);
+    BitBtn1->setGeometry(ToQRect(layout::OkButton));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TVersion::BitBtn1Click);
 }

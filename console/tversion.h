@@ -15,9 +15,6 @@ class TVersion : public QDialog {
     Q_OBJECT
 
 public:
-    // The designed client size; the controls sit at fixed places within it.
-    static constexpr QSize DesignedSize{275, 113};
-
     explicit TVersion(QWidget* parent = nullptr);
 
     void BitBtn1Click();

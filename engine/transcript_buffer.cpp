@@ -5,21 +5,28 @@
 namespace orvane {
 
 void TranscriptBuffer::Append(std::string_view line) {
-    AppendBytes(line);
-    AppendBytes("\r\n");
+    const std::size_t bytes = line.size() + 2;
+    if (blocks_.empty() || blocks_.back().size() + bytes > blockBytes_) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(std::max(blockBytes_, bytes));
+    }
+    std::string& block = blocks_.back();
+    const std::size_t start = block.size();
+    block.append(line);
+    block.append("\r\n");
+    lines_.emplace_back(block.data() + start, line.size());
 }
 
-void TranscriptBuffer::AppendBytes(std::string_view bytes) {
-    while (!bytes.empty()) {
-        if (blocks_.empty() || blocks_.back().size() == blockBytes_) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(blockBytes_);  // once: the block never moves its bytes
-        }
-        std::string& block = blocks_.back();
-        std::size_t taken = std::min(bytes.size(), blockBytes_ - block.size());
-        block.append(bytes.data(), taken);
-        bytes.remove_prefix(taken);
-    }
+void TranscriptBuffer::AppendResult(std::string_view line) {
+    Append(line);
+    lastResult_ = lines_.size() - 1;
+}
+
+void TranscriptBuffer::Clear() {
+    blocks_.clear();
+    lines_.clear();
+    lastResult_.reset();
+    ++clears_;
 }
 
 }  // namespace orvane

@@ -29,27 +29,6 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-fs::path ProgramPath() {
-#ifdef _WIN32
-    std::wstring buffer(32768, L'\0');
-    DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0 || length == buffer.size()) return {};
-    buffer.resize(length);
-    return fs::path(buffer);
-#elif defined(__APPLE__)
-    uint32_t size = 0;
-    _NSGetExecutablePath(nullptr, &size);
-    std::string buffer(size, '\0');
-    if (_NSGetExecutablePath(buffer.data(), &size) != 0) return {};
-    std::error_code error;
-    return fs::weakly_canonical(fs::path(buffer.c_str()), error);
-#else
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : program;
-#endif
-}
-
 bool IsReadableFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open();
@@ -91,6 +70,27 @@ void CopyWithoutReplacing(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+fs::path ProgramPath() {
+#ifdef _WIN32
+    std::wstring buffer(32768, L'\0');
+    DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length == buffer.size()) return {};
+    buffer.resize(length);
+    return fs::path(buffer);
+#elif defined(__APPLE__)
+    uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::string buffer(size, '\0');
+    if (_NSGetExecutablePath(buffer.data(), &size) != 0) return {};
+    std::error_code error;
+    return fs::weakly_canonical(fs::path(buffer.c_str()), error);
+#else
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program;
+#endif
+}
 
 fs::path UserDataFolder() {
     const fs::path xdg = Env("XDG_DATA_HOME");

@@ -20,6 +20,9 @@ namespace orvane {
 // The user's Orvane folder, or an empty path when the environment names no home folder.
 std::filesystem::path UserDataFolder();
 
+// The running program's own file, or an empty path when it cannot be told.
+std::filesystem::path ProgramPath();
+
 // The installed data folder of the running program, or an empty path when the program cannot
 // tell where it lies. The folder need not exist (a program run from its build folder).
 std::filesystem::path InstalledDataFolder();

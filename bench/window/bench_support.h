@@ -15,20 +15,18 @@
 #include <optional>
 #include <string>
 
-#include "console/desktop.h"
 #include "settings/qt_settings_store.h"
+#include "window/window_dialogs.h"
 
 namespace orvane::bench {
 
 // A benchmark shows no dialog; an error box means the figures are void.
-class NoDesktop : public orvane::Desktop {
+class NoDesktop : public orvane::WindowDialogs {
 public:
-    void ShowError(QWidget*, const QString&, const QString& message) override {
-        qFatal("error box: %s", qPrintable(message));
-    }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<FontChoice> AskFont(QWidget*, const FontChoice&) override { return {}; }
-    std::optional<std::int32_t> AskColor(QWidget*, std::int32_t) override { return {}; }
+    void ShowError(std::string_view message) override { qFatal("error box: %s", std::string(message).c_str()); }
+    std::optional<std::string> AskSaveFileName(const std::string&) override { return {}; }
+    std::optional<FontChoice> AskFont(const FontChoice&) override { return {}; }
+    std::optional<std::int32_t> AskColor(std::int32_t) override { return {}; }
 };
 
 inline void UseOffscreenPlatform() {

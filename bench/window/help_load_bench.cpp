@@ -18,9 +18,9 @@
 #include <functional>
 
 #include "bench/window/bench_support.h"
-#include "console/help_file.h"
-#include "console/help_markdown.h"
 #include "console/help_window.h"
+#include "window/help_file.h"
+#include "window/help_markdown.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ Figures Measure(orvane::HelpWindow& help, const QString& markdown) {
     Figures figures;
     QElapsedTimer clock;
     clock.start();
-    orvane::ParseHelpMarkdown(markdown.toUtf8());
+    orvane::ParseHelpMarkdown(markdown.toUtf8().toStdString());
     figures.parse = double(clock.nsecsElapsed()) / 1e6;
 
     help.setMarkdown(QStringLiteral("# Before\n"));

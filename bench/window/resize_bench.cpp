@@ -49,7 +49,7 @@ struct StepTimes {
 };
 
 struct ResizedWindow {
-    ResizedWindow() : folder("Length m 1\nLength km 1000\n"), form(std::make_unique<orvane::TForm1>(desktop)) {
+    ResizedWindow() : folder("Length m 1\nLength km 1000\n"), form(std::make_unique<orvane::TForm1>(&desktop)) {
         form->blinkTimer()->stop();
         form->resize(NarrowWidth, Height);
         form->show();
@@ -61,7 +61,7 @@ struct ResizedWindow {
     void GrowTo(std::size_t lines) {
         int paints = transcript().paintCount();
         for (std::size_t i = transcript().model().size(); i < lines; ++i)
-            form->AppendLine("10.0000 km = 10000.0000 m (earlier line " + std::to_string(i) + ")");
+            form->console().AppendLine("10.0000 km = 10000.0000 m (earlier line " + std::to_string(i) + ")");
         ProcessEventsUntilPainted(transcript(), paints);
     }
 

@@ -88,7 +88,7 @@ void BM_OrvaneWindow(benchmark::State& state) {
     orvane::bench::NoDesktop desktop;
     for (auto _ : state) {
         auto start = Clock::now();
-        auto form = std::make_unique<orvane::TForm1>(desktop);
+        auto form = std::make_unique<orvane::TForm1>(&desktop);
         form->show();
         if (!orvane::bench::ProcessEventsUntil([&] { return form->transcript()->paintCount() > 0; }))
             state.SkipWithError("never painted");
@@ -130,7 +130,7 @@ int RunCold(std::string_view which, const QElapsedTimer& sinceMain) {
         painted = orvane::bench::ProcessEventsUntil([&] { return counter.paints > 0; });
     } else {
         folder = std::make_unique<orvane::bench::UnitFolder>("Length m 1\nLength km 1000\nMass kg 1\n");
-        auto form = std::make_unique<orvane::TForm1>(desktop);
+        auto form = std::make_unique<orvane::TForm1>(&desktop);
         form->show();
         painted = orvane::bench::ProcessEventsUntil([&] { return form->transcript()->paintCount() > 0; });
         window = std::move(form);

@@ -39,12 +39,12 @@ std::string LargeUnitTable() {
 
 // A shown window whose transcript already holds ManyLines lines.
 struct LoadedWindow {
-    LoadedWindow() : folder(LargeUnitTable()), form(std::make_unique<orvane::TForm1>(desktop)) {
+    LoadedWindow() : folder(LargeUnitTable()), form(std::make_unique<orvane::TForm1>(&desktop)) {
         form->blinkTimer()->stop();
         form->show();
         auto start = Clock::now();
         for (int i = 0; i < ManyLines; ++i)
-            form->AppendLine("10.0000 km = 10000.0000 m (earlier line " + std::to_string(i) + ")");
+            form->console().AppendLine("10.0000 km = 10000.0000 m (earlier line " + std::to_string(i) + ")");
         fillMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         int paints = form->transcript()->paintCount();
         orvane::bench::ProcessEventsUntil([&] { return form->transcript()->paintCount() > paints; });
@@ -54,8 +54,8 @@ struct LoadedWindow {
     double Execute(const std::string& line) {
         auto start = Clock::now();
         int paints = form->transcript()->paintCount();
-        form->SetCommandLine(line);
-        form->FormKeyDown(orvane::vk::Enter);
+        form->console().SetCommandLine(line);
+        form->console().FormKeyDown(orvane::vk::Enter);
         if (!orvane::bench::ProcessEventsUntil([&] { return form->transcript()->paintCount() > paints; })) return -1;
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
@@ -105,8 +105,8 @@ void BM_AppendToTranscriptView(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
         int paints = view.paintCount();
-        view.appendLine("10.0000 km = 10000.0000 m");
-        view.appendLine("");
+        window->form->console().AppendLine("10.0000 km = 10000.0000 m");
+        window->form->console().AppendLine("");
         if (!orvane::bench::ProcessEventsUntil([&] { return view.paintCount() > paints; }))
             state.SkipWithError("never repainted");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -174,7 +174,7 @@ void BM_ConversionAfterTheListing(benchmark::State& state) {
 }
 
 void BM_CopyAll(benchmark::State& state) {
-    const std::vector<std::string>& lines = window->form->transcript()->model().lines();
+    const orvane::TranscriptBuffer& lines = window->form->console().transcript();
     for (auto _ : state) QGuiApplication::clipboard()->setText(orvane::ClipboardText(lines));
     state.counters["lines"] = double(lines.size());
 }

@@ -25,9 +25,9 @@
 #include <cstdint>
 
 #include "console/help_document_builder.h"
-#include "console/help_markdown.h"
 #include "console/help_window.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "window/help_markdown.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckContents(help);
     // A paragraph longer than the builder's longest block goes on in further blocks: one more
     // separator for each.
-    const std::size_t blocks = orvane::ParseHelpMarkdown(bytes).size() + size / orvane::LongestHelpBlock;
+    const std::size_t blocks =
+        orvane::ParseHelpMarkdown(std::string_view(bytes.constData(), size)).size() + size / orvane::LongestHelpBlock;
     ORVANE_FUZZ_CHECK(std::size_t(document.characterCount()) <= size + 16 * blocks + 1,
                       document.characterCount() << " characters from " << size << " bytes in " << blocks << " blocks");
     return 0;

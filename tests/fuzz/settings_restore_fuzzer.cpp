@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "console/desktop.h"
 #include "console/tform1.h"
-#include "console/window_placement.h"
 #include "settings/qt_settings_store.h"
 #include "settings/settings_error.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "window/window_dialogs.h"
+#include "window/window_placement.h"
 
 namespace {
 
@@ -32,19 +32,19 @@ constexpr const char* TwoScreens = R"({"screens": [
     {"name": "second", "x": 1024, "y": 200, "width": 800, "height": 600}]})";
 
 // Shows nothing and answers every dialog with Cancel.
-class SilentDesktop : public orvane::Desktop {
+class SilentDesktop : public orvane::WindowDialogs {
 public:
-    void ShowError(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<orvane::FontChoice> AskFont(QWidget*, const orvane::FontChoice&) override { return {}; }
-    std::optional<std::int32_t> AskColor(QWidget*, std::int32_t) override { return {}; }
+    void ShowError(std::string_view) override {}
+    std::optional<std::string> AskSaveFileName(const std::string&) override { return {}; }
+    std::optional<orvane::FontChoice> AskFont(const orvane::FontChoice&) override { return {}; }
+    std::optional<std::int32_t> AskColor(std::int32_t) override { return {}; }
 };
 
 struct Window {
     QTemporaryDir folder;
     SilentDesktop desktop;
     std::unique_ptr<orvane::TForm1> form;
-    QRect designed;
+    orvane::Rect designed;
     QString settingsFile;
 };
 
@@ -75,30 +75,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     orvane::QtSettingsStore::SetUserFolder(window->folder.filePath("settings"));
     QDir().mkpath(window->folder.filePath("settings/Bremwald"));
     window->settingsFile = window->folder.filePath("settings/Bremwald/Orvane.conf");
-    window->form = std::make_unique<orvane::TForm1>(window->desktop);
-    window->designed = window->form->windowBounds();
+    window->form = std::make_unique<orvane::TForm1>(&window->desktop);
+    window->designed = window->form->OuterBounds();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orvane::TForm1& form = *window->form;
     WriteFile(window->settingsFile, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    form.setWindowBounds(window->designed);
-    form.ClearTranscript();
+    form.SetOuterBounds(window->designed);
+    form.console().ClearTranscript();
     try {
-        form.FormCreate();
+        form.console().FormCreate();
     } catch (const orvane::SettingsError&) {
         // The documented error: the restore ends at a value that is no text.
     }
 
-    const QRect outer = form.windowBounds();
-    const QList<QRect> areas = orvane::AvailableScreenAreas();
-    const QSize desktop = orvane::DesktopSize(areas);
-    auto text = [](const QRect& r) {
-        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
-               std::to_string(r.y());
+    const orvane::Rect outer = form.OuterBounds();
+    const std::vector<orvane::Rect> areas = form.ScreenAreas();
+    const orvane::Size desktop = orvane::DesktopSize(areas);
+    auto text = [](const orvane::Rect& r) {
+        return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.left) + "," +
+               std::to_string(r.top);
     };
-    ORVANE_FUZZ_CHECK(outer.width() <= desktop.width() && outer.height() <= desktop.height(),
+    ORVANE_FUZZ_CHECK(outer.width <= desktop.width && outer.height <= desktop.height,
                       "window " << text(outer) << " is larger than the desktop");
     ORVANE_FUZZ_CHECK(orvane::CaptionReachable(outer, areas), "window " << text(outer) << " cannot be reached");
     return 0;

@@ -172,7 +172,7 @@ private:
     std::unique_ptr<WorkingFolder> folder_;
     RecordingDesktop desktop_;
     std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TranscriptView> view_;
+    std::unique_ptr<orvane::test::ShownTranscript> shown_;
 };
 
 void AccessibilityTest::initTestCase() {
@@ -185,14 +185,14 @@ void AccessibilityTest::init() {
 
 void AccessibilityTest::cleanup() {
     form_.reset();
-    view_.reset();
+    shown_.reset();
     folder_.reset();
     recorded.clear();
 }
 
 void AccessibilityTest::Start() {
     folder_ = std::make_unique<WorkingFolder>();
-    form_ = std::make_unique<TForm1>(desktop_);
+    form_ = std::make_unique<TForm1>(&desktop_);
     form_->blinkTimer()->stop();  // the tests tick it themselves
     Settle();
     recorded.clear();
@@ -222,13 +222,13 @@ void AccessibilityTest::Run(const QString& line) {
 // Read while no one listens for changes: the text is indexed only when it is read.
 void AccessibilityTest::transcriptReadsAsLines() {
     orvane::ObserveAccessibleEvents(nullptr);
-    view_ = std::make_unique<TranscriptView>();
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view_.get());
+    shown_ = std::make_unique<orvane::test::ShownTranscript>();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown_->view);
     QVERIFY(accessible);
-    for (const QString& line : TranscriptText.split('\n', Qt::SkipEmptyParts)) view_->appendLine(line.toStdString());
+    for (const QString& line : TranscriptText.split('\n', Qt::SkipEmptyParts)) shown_->appendLine(line.toStdString());
     QVERIFY(accessible->textInterface()->characterCount() > 0);
-    view_->clear();  // what was indexed before a clear must not count after it
-    for (const QString& line : TranscriptText.chopped(1).split('\n')) view_->appendLine(line.toStdString());
+    shown_->clear();  // what was indexed before a clear must not count after it
+    for (const QString& line : TranscriptText.chopped(1).split('\n')) shown_->appendLine(line.toStdString());
 
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QVERIFY(accessible->state().readOnly);
@@ -282,9 +282,9 @@ void AccessibilityTest::transcriptBoundaries() {
     QFETCH(int, offset);
     QFETCH(QString, expected);
     QFETCH(int, expectedStart);
-    view_ = std::make_unique<TranscriptView>();
-    for (const QString& line : TranscriptText.chopped(1).split('\n')) view_->appendLine(line.toStdString());
-    QAccessibleTextInterface* text = TextOf(view_.get());
+    shown_ = std::make_unique<orvane::test::ShownTranscript>();
+    for (const QString& line : TranscriptText.chopped(1).split('\n')) shown_->appendLine(line.toStdString());
+    QAccessibleTextInterface* text = TextOf(&shown_->view);
     QVERIFY(text);
 
     auto type = QAccessible::TextBoundaryType(boundary);
@@ -300,20 +300,20 @@ void AccessibilityTest::transcriptBoundaries() {
 // Every character of a wrapped line lies on its row, rows one below the other from the left
 // margin, inside the viewport; the point at a character's centre finds that character again.
 void AccessibilityTest::transcriptCharactersStandWhereDrawn() {
-    view_ = std::make_unique<TranscriptView>();
-    view_->resize(200, 300);
-    view_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
-    view_->appendLine("10.0000 km = 10000.0000 m");
-    const std::int64_t rowsBefore = view_->rowCount();
+    shown_ = std::make_unique<orvane::test::ShownTranscript>();
+    shown_->view.resize(200, 300);
+    shown_->view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown_->view));
+    shown_->appendLine("10.0000 km = 10000.0000 m");
+    const std::int64_t rowsBefore = shown_->view.rowCount();
     const QString wrapped = QStringLiteral("unit1 [kg] is Mass, unit2 [m] is Length, and the rows wrap here");
-    view_->appendLine(wrapped.toStdString());
-    QAccessibleTextInterface* text = TextOf(view_.get());
+    shown_->appendLine(wrapped.toStdString());
+    QAccessibleTextInterface* text = TextOf(&shown_->view);
     QVERIFY(text);
     const int lineStart = 26;
     QCOMPARE(text->text(lineStart, lineStart + int(wrapped.size())), wrapped);
 
-    const QRect viewport(view_->viewport()->mapToGlobal(QPoint(0, 0)), view_->viewport()->size());
+    const QRect viewport(shown_->view.viewport()->mapToGlobal(QPoint(0, 0)), shown_->view.viewport()->size());
     QList<int> rowTops;
     QRect previous;
     for (int i = 0; i <= wrapped.size(); ++i) {  // the line break too
@@ -332,7 +332,7 @@ void AccessibilityTest::transcriptCharactersStandWhereDrawn() {
         QCOMPARE(text->offsetAtPoint(rect.center()), lineStart + i);
     }
     QVERIFY(rowTops.size() > 1);
-    QCOMPARE(rowTops.size(), view_->rowCount() - rowsBefore);
+    QCOMPARE(rowTops.size(), shown_->view.rowCount() - rowsBefore);
     QCOMPARE(text->characterRect(0).top(), rowTops.first() - previous.height());  // the row above
     QCOMPARE(text->offsetAtPoint(viewport.bottomLeft() + QPoint(5, -1)), -1);     // below the last line
     QCOMPARE(text->offsetAtPoint(viewport.topLeft() + QPoint(5, -20)), -1);       // above the view
@@ -407,13 +407,13 @@ void AccessibilityTest::commandLineIsATerminal() {
     QCOMPARE(TakeTextEvents(commandLine()),
              (std::vector<TextEvent>{Inserted(t, "5"), Caret(t + 1), Inserted(t + 1, "k"), Caret(t + 2)}));
     for (int tick = 0; tick < 2; ++tick) {  // a hiding tick, then a showing one
-        form_->Timer1Timer();
+        form_->console().Timer1Timer();
         Settle();
         QCOMPARE(accessible->text(QAccessible::Value), "5k");
         QCOMPARE(text->text(t - 1, text->characterCount()), "\n5k");
         QCOMPARE(text->cursorPosition(), t + 2);
     }
-    QVERIFY(form_->GetCommandLine() == "5k_");  // the mark shows, and is not read
+    QVERIFY(form_->console().commandLine().text() == "5k_");  // the mark shows, and is not read
     QCOMPARE(TakeTextEvents(commandLine()), std::vector<TextEvent>{});
 
     // The caret's line is the command line; the line before it the transcript's last.
@@ -485,7 +485,7 @@ void AccessibilityTest::commandLineHasTheFocusAgainAfterAMenu() {
     QTest::qWait(300);
     QCOMPARE(CountEvents(commandLine(), QAccessible::Focus), 1);
     Type("k");
-    QVERIFY(form_->GetCommandLine() == "k");
+    QVERIFY(form_->console().commandLine().text() == "k");
 }
 
 // The panels' names say what each shows, with hold mode in words; the spacers are hidden and

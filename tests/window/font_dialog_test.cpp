@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "console/font_choice.h"
 #include "console/font_dialog.h"
+#include "console/qt_font.h"
 #include "font_dialog_steps.h"
 #include "window_test_fixture.h"
 
-using orvane::FontChoice;
 using orvane::FontDialog;
+using orvane::QtFontChoice;
 namespace color = orvane::color;
 
 namespace {
@@ -70,7 +70,7 @@ void FontDialogTest::initialFont_data() {
 void FontDialogTest::initialFont() {
     QFETCH(double, dpi);
     QFETCH(int, points);
-    FontChoice initial = orvane::InitialFontChoice(dpi);
+    QtFontChoice initial = orvane::ToQtFontChoice(orvane::InitialFontChoice(dpi));
     QCOMPARE(initial.font.family(), Gothic);
     QCOMPARE(initial.font.pointSize(), points);
     QVERIFY(!initial.font.bold() && !initial.font.italic() && !initial.font.underline());
@@ -80,11 +80,11 @@ void FontDialogTest::initialFont() {
 // No font of that name is installed here: Qt's chooser shows a substitute, yet accepting what
 // was offered returns the offered font, name and all.
 void FontDialogTest::acceptedAsOfferedKeepsTheFont() {
-    FontChoice offered = orvane::InitialFontChoice(96);
+    QtFontChoice offered = orvane::ToQtFontChoice(orvane::InitialFontChoice(96));
     FontDialog dialog(offered);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    FontChoice chosen = dialog.chosen();
+    QtFontChoice chosen = dialog.chosen();
     QCOMPARE(chosen.font, offered.font);
     QCOMPARE(chosen.font.family(), Gothic);
     QCOMPARE(chosen.color, color::clWindowText);
@@ -187,7 +187,7 @@ void FontDialogTest::colorButton_data() {
 void FontDialogTest::colorButton() {
     QFETCH(std::optional<QColor>, picked);
     QFETCH(int, color);
-    FontChoice offered = orvane::InitialFontChoice(96);
+    QtFontChoice offered = orvane::ToQtFontChoice(orvane::InitialFontChoice(96));
     FontDialog dialog(offered);
     AnswerColorDialog(picked);
     dialog.colorButton()->click();
@@ -211,7 +211,7 @@ void FontDialogTest::keysCloseTheDialog() {
     QFETCH(bool, inNameField);
     QFETCH(int, key);
     QFETCH(int, result);
-    FontDialog dialog(orvane::InitialFontChoice(96));
+    FontDialog dialog(orvane::ToQtFontChoice(orvane::InitialFontChoice(96)));
     QTimer::singleShot(0, [&dialog, inNameField, key] {
         dialog.activateWindow();
         QWidget* target = inNameField ? dialog.chooser()->findChild<QLineEdit*>() : nullptr;

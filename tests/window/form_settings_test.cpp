@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "console/command_display.h"
+#include "console/outer_bounds.h"
 #include "console/status_bar.h"
 #include "console/tform1.h"
 #include "console/transcript_view.h"
@@ -29,7 +30,6 @@ private slots:
 
     void firstStartUsesTheDefaults();
     void oneRunLeavesItsStateForTheNext();
-    void storedPositionOfZeroZeroCentres();
     void boundsStayTheSameFromRunToRun();
     void heldPairOfTwoCategoriesIsNotRestored();
     void unreadableValueEndsTheRestore();
@@ -63,7 +63,7 @@ void FormSettingsTest::cleanup() {
 }
 
 void FormSettingsTest::Start() {
-    form_ = std::make_unique<TForm1>(desktop_);
+    form_ = std::make_unique<TForm1>(&desktop_);
     form_->blinkTimer()->stop();
 }
 
@@ -81,9 +81,9 @@ void FormSettingsTest::WriteSettings(const QByteArray& text) const {
 
 void FormSettingsTest::firstStartUsesTheDefaults() {
     Start();
-    QCOMPARE(form_->windowBounds().size(), QSize(344, 266));
+    QCOMPARE(orvane::OuterBounds(*form_).size(), QSize(344, 266));
     QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(form_->windowBounds().center(), screen.center());
+    QCOMPARE(orvane::OuterBounds(*form_).center(), screen.center());
     QCOMPARE(form_->commandDisplay()->font().family(), "Verdana");
     QCOMPARE(form_->commandDisplay()->font().pointSize(), 10);
     QCOMPARE(form_->transcript()->font().pointSize(), 10);
@@ -91,18 +91,19 @@ void FormSettingsTest::firstStartUsesTheDefaults() {
     QCOMPARE(form_->transcript()->backgroundColor(), QColor(Qt::black));
     QCOMPARE(form_->statusPanels()->panelText(1), "TBD");
     QCOMPARE(form_->statusPanels()->panelBevel(3), Bevel::Raised);
-    QVERIFY(!form_->engine().HoldMode());
+    QVERIFY(!form_->console().engine().HoldMode());
     QVERIFY(desktop_.errors.empty());
 }
 
 void FormSettingsTest::oneRunLeavesItsStateForTheNext() {
     Start();
     Run("hold km m");
-    form_->setWindowBounds(QRect(40, 60, 500, 300));
-    QFont bold = form_->transcript()->font();
-    bold.setBold(true);
-    bold.setPointSize(14);
-    form_->transcript()->setFont(bold);
+    orvane::SetOuterBounds(*form_, QRect(40, 60, 500, 300));
+    orvane::ControlLook bold = form_->console().look(orvane::Control::output);
+    bold.font.weight = orvane::FontDescription::Bold;
+    bold.font.points = 14;
+    form_->console().SetLook(orvane::Control::output, bold);
+    QVERIFY(form_->transcript()->font().bold());
     Stop();
 
     QSettings stored(SettingsFile(), QSettings::IniFormat);
@@ -113,27 +114,16 @@ void FormSettingsTest::oneRunLeavesItsStateForTheNext() {
     QCOMPARE(stored.value("SETUP/COM_FONT_COLOR").toString(), "16777215");
 
     Start();
-    QVERIFY(form_->engine().HoldMode());
+    QVERIFY(form_->console().engine().HoldMode());
     QCOMPARE(form_->statusPanels()->panelText(1), "km");
     QCOMPARE(form_->statusPanels()->panelText(3), "m");
     QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Lowered);
-    QCOMPARE(form_->windowBounds(), QRect(40, 60, 500, 300));
+    QCOMPARE(orvane::OuterBounds(*form_), QRect(40, 60, 500, 300));
     QCOMPARE(form_->transcript()->font().pointSize(), 14);
     QVERIFY2(!form_->transcript()->font().bold(), "the style is not kept");
-    QCOMPARE(form_->transcript()->model().lines().size(), 7u);  // the banner alone
+    QCOMPARE(orvane::test::LinesOf(form_->console().transcript()).size(), 7u);  // the banner alone
     Run("3");
-    QCOMPARE(form_->transcript()->model().lines().at(7), "3.0000 km = 3000.0000 m");
-}
-
-void FormSettingsTest::storedPositionOfZeroZeroCentres() {
-    WriteSettings("[SETUP]\nFORM_LEFT=0\nFORM_TOP=50\n");
-    Start();
-    QCOMPARE(form_->windowBounds().topLeft(), QPoint(0, 50));
-    Stop();
-    WriteSettings("[SETUP]\nFORM_LEFT=0\nFORM_TOP=0\nFORM_WIDTH=400\n");
-    Start();
-    QCOMPARE(form_->windowBounds().width(), 400);
-    QCOMPARE(form_->windowBounds().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    QCOMPARE(orvane::test::LinesOf(form_->console().transcript()).at(7), "3.0000 km = 3000.0000 m");
 }
 
 // The window system's frame (here the offscreen platform's) must not creep into the stored size.
@@ -143,8 +133,8 @@ void FormSettingsTest::boundsStayTheSameFromRunToRun() {
         Start();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        if (run == 0) first = form_->windowBounds();
-        QCOMPARE(form_->windowBounds(), first);
+        if (run == 0) first = orvane::OuterBounds(*form_);
+        QCOMPARE(orvane::OuterBounds(*form_), first);
         Stop();
     }
     QSettings stored(SettingsFile(), QSettings::IniFormat);
@@ -156,12 +146,12 @@ void FormSettingsTest::boundsStayTheSameFromRunToRun() {
 void FormSettingsTest::heldPairOfTwoCategoriesIsNotRestored() {
     WriteSettings("[STATE]\nHOLD=1\nUNIT1=km\nUNIT2=kg\n");
     Start();
-    QVERIFY(form_->engine().HoldMode());
+    QVERIFY(form_->console().engine().HoldMode());
     QCOMPARE(form_->statusPanels()->panelText(1), "TBD");
     QCOMPARE(form_->statusPanels()->panelText(3), "TBD");
     QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Lowered);
     Run("5");
-    const std::vector<std::string>& lines = form_->transcript()->model().lines();
+    const std::vector<std::string>& lines = orvane::test::LinesOf(form_->console().transcript());
     QCOMPARE(lines.size(), 9u);  // the banner, the answer and the closing empty line
     QCOMPARE(lines.at(7), "Hold unit is not defined.");
 }
@@ -170,14 +160,13 @@ void FormSettingsTest::heldPairOfTwoCategoriesIsNotRestored() {
 void FormSettingsTest::unreadableValueEndsTheRestore() {
     WriteSettings("[SETUP]\nFORM_HEIGHT=300\nCOM_FONT_NAME=a, b\nCOM_FONT_SIZE=20\n[STATE]\nHOLD=1\n");
     Start();
-    QCOMPARE(desktop_.errors.size(), 1u);
-    QCOMPARE(desktop_.errors[0].title, "Orvane");
-    QVERIFY2(desktop_.errors[0].message.contains("COM_FONT_NAME"), qPrintable(desktop_.errors[0].message));
-    QVERIFY(desktop_.errors[0].message.endsWith('.'));
-    QCOMPARE(form_->windowBounds().height(), 300);
+    QCOMPARE(desktop_.errors.size(), 1);
+    QVERIFY2(desktop_.errors[0].contains("COM_FONT_NAME"), qPrintable(desktop_.errors[0]));
+    QVERIFY(desktop_.errors[0].endsWith('.'));
+    QCOMPARE(orvane::OuterBounds(*form_).height(), 300);
     QCOMPARE(form_->commandDisplay()->font().pointSize(), 10);
-    QVERIFY(!form_->engine().HoldMode());
-    QVERIFY(form_->transcript()->model().lines().empty());
+    QVERIFY(!form_->console().engine().HoldMode());
+    QVERIFY(orvane::test::LinesOf(form_->console().transcript()).empty());
 }
 
 // The settings folder is a file: nothing can be written there.
@@ -187,8 +176,7 @@ void FormSettingsTest::unwritableStoreIsShownAndTheWindowStillCloses() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Stop();
-    QCOMPARE(desktop_.errors.size(), 1u);
-    QCOMPARE(desktop_.errors[0].title, "Orvane");
+    QCOMPARE(desktop_.errors.size(), 1);
 }
 
 // FIFOs of the test's own named unit.dat and Orvane.conf: no writer ever comes.
@@ -200,14 +188,14 @@ void FormSettingsTest::fifosInPlaceOfTheFilesDoNotHoldUpTheStart() {
     alarm(10);  // a window that waits for a writer is ended here
     Start();
     alarm(0);
-    const std::vector<std::string>& lines = form_->transcript()->model().lines();
+    const std::vector<std::string>& lines = orvane::test::LinesOf(form_->console().transcript());
     QVERIFY(lines.size() > 3);
     QCOMPARE(lines[0], "unit.dat file open error.");
     QCOMPARE(lines[2], "Orvane ver 1.7a");
     QCOMPARE(form_->commandDisplay()->font().pointSize(), 10);
     QVERIFY(desktop_.errors.empty());
     Stop();
-    QCOMPARE(desktop_.errors.size(), 1u);  // the settings cannot be saved to a FIFO
+    QCOMPARE(desktop_.errors.size(), 1);  // the settings cannot be saved to a FIFO
     QVERIFY(QFileInfo(SettingsFile()).exists() && !QFileInfo(SettingsFile()).isFile());
 }
 

@@ -1,5 +1,5 @@
-// The main window: start-up, the command line editor driven by key events, command execution,
-// the history keys, the application requests, saving, and the error box.
+// The Qt main window's wiring to its console: start-up as drawn, key events through the key
+// layer, the blink timer, the application requests, the layout, and the error box.
 
 #include <QFile>
 #include <QLabel>
@@ -46,9 +46,7 @@ private slots:
     void cleanup();
 
     void startsWithTheBanner();
-    void startsWithoutUnitFile();
     void startsWithTheUsersTable();
-    void reportsSkippedRecordsBeforeTheBanner();
     void typing_data();
     void typing();
     void typingThroughTheFocus_data() { typing_data(); }
@@ -57,24 +55,19 @@ private slots:
     void repeatedShiftReleaseKeepsShift();
     void blinkTimerDrawsTheModelsLine();
     void enterRecordsAndExecutes();
-    void upAndDownRecallLines();
     void exitEndsAfterTheClosingStep();
     void closeMinimizes();
     void resizeGrowsTranscriptAndLastPanel_data();
     void resizeGrowsTranscriptAndLastPanel();
     void errorGoesToTheErrorBox();
-    void saveWritesTheTranscript();
-    void cancelledSaveDoesNothing();
-    void failedSaveShowsTheError();
-    void formDestroyReleasesTheTable();
     void clickIntoTranscriptLeavesKeysWithTheWindow();
 
 private:
     void Start(std::optional<QByteArray> unitFile = QByteArray(orvane::test::TestUnitTable));
     void Type(const QString& keys);
     void Run(const QString& line);
-    Lines Transcript() const { return form_->transcript()->model().lines(); }
-    std::string CommandLine() const { return form_->GetCommandLine(); }
+    Lines Transcript() const { return orvane::test::LinesOf(form_->console().transcript()); }
+    std::string CommandLine() const { return form_->console().commandLine().text(); }
 
     std::unique_ptr<WorkingFolder> folder_;
     RecordingDesktop desktop_;
@@ -92,7 +85,7 @@ void FormTest::cleanup() {
 
 void FormTest::Start(std::optional<QByteArray> unitFile) {
     folder_ = std::make_unique<WorkingFolder>(unitFile);
-    form_ = std::make_unique<TForm1>(desktop_);
+    form_ = std::make_unique<TForm1>(&desktop_);
     form_->blinkTimer()->stop();  // the tests tick it themselves
 }
 
@@ -115,20 +108,12 @@ void FormTest::startsWithTheBanner() {
     QCOMPARE(form_->statusPanels()->panelText(2), ">>");
     QCOMPARE(form_->statusPanels()->panelText(3), "TBD");
     QCOMPARE(form_->statusPanels()->panelBevel(1), Bevel::Raised);
-    QVERIFY(form_->engine().UnitFileLoaded());
-    QVERIFY(!form_->engine().HoldMode());
-    QVERIFY(!form_->shiftDown());
-    QVERIFY(form_->cursorPhase());
+    QVERIFY(form_->console().engine().UnitFileLoaded());
+    QVERIFY(!form_->console().engine().HoldMode());
+    QVERIFY(!form_->console().commandLine().shiftDown());
+    QVERIFY(form_->console().commandLine().cursorPhase());
     QCOMPARE(form_->blinkTimer()->interval(), 350);
     QVERIFY(desktop_.errors.empty());
-}
-
-void FormTest::startsWithoutUnitFile() {
-    Start(std::nullopt);
-    QCOMPARE(Transcript(), Concat({"unit.dat file open error.", "exit application and check unit.dat file."}, Banner));
-    QCOMPARE(CommandLine(), "exit_");
-    QVERIFY(!form_->engine().UnitFileLoaded());
-    QVERIFY(!form_->engine().HoldMode());
 }
 
 // With no unit.dat in the working folder the window reads the user's table, as orvane-cli does.
@@ -145,12 +130,6 @@ void FormTest::startsWithTheUsersTable() {
     Run("4 step m");
     QCOMPARE(Transcript().back(), "");
     QCOMPARE(Transcript()[Transcript().size() - 2], "4.0000 step = 2.0000 m");
-}
-
-void FormTest::reportsSkippedRecordsBeforeTheBanner() {
-    Start(QByteArray("Length m 1\nLength km 1000x\nLength cm 0.01\n"));
-    QCOMPARE(Transcript(), Concat({"unit.dat line 2: [Length km 1000x] is skipped."}, Banner));
-    QCOMPARE(CommandLine(), "_");
 }
 
 // Key strokes on the line "_"; the offscreen platform has no native key codes, so the layer
@@ -216,7 +195,7 @@ void FormTest::typingThroughTheFocus() {
     QCOMPARE(QString::fromStdString(CommandLine()), (line == "_" ? "" : line) + "q");
     QCOMPARE(QApplication::focusWidget(), form_->commandDisplay());
     QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
-    QCOMPARE(form_->history().current(), (line == "_" ? "" : line).toStdString() + "q");
+    QCOMPARE(form_->console().commandLine().history().current(), (line == "_" ? "" : line).toStdString() + "q");
 }
 
 void FormTest::x11KeysComeFromThePhysicalKey() {
@@ -241,23 +220,23 @@ void FormTest::repeatedShiftReleaseKeepsShift() {
     QTest::keyPress(form_.get(), Qt::Key_Shift);
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
     QApplication::sendEvent(form_.get(), &repeated);
-    QVERIFY(form_->shiftDown());
+    QVERIFY(form_->console().commandLine().shiftDown());
     QTest::keyRelease(form_.get(), Qt::Key_Shift);
-    QVERIFY(!form_->shiftDown());
+    QVERIFY(!form_->console().commandLine().shiftDown());
 }
 
 // The blink's rules are the editor's (tests/editor); the window passes the timer's ticks on and
 // draws the line the editor then holds.
 void FormTest::blinkTimerDrawsTheModelsLine() {
     Start();
-    form_->SetCommandLine("exit_");
+    form_->console().SetCommandLine("exit_");
     for (const char* expected : {"exit", "exit_", "exit"}) {
-        form_->Timer1Timer();
+        form_->console().Timer1Timer();
         QCOMPARE(CommandLine(), expected);
         QCOMPARE(form_->commandDisplay()->text(), expected);
         QCOMPARE(form_->commandDisplay()->spokenText(), "exit");
     }
-    QVERIFY(!form_->cursorPhase());
+    QVERIFY(!form_->console().commandLine().cursorPhase());
 }
 
 void FormTest::enterRecordsAndExecutes() {
@@ -268,31 +247,14 @@ void FormTest::enterRecordsAndExecutes() {
     QCOMPARE(form_->statusPanels()->panelText(5), "10 km to m");
     QCOMPARE(form_->statusPanels()->panelText(1), "km");
     QCOMPARE(form_->statusPanels()->panelText(3), "m");
-    QCOMPARE(form_->history().count(), 1);
-    QCOMPARE(form_->history().current(), "10 km to m");
+    QCOMPARE(form_->console().commandLine().history().count(), 1);
+    QCOMPARE(form_->console().commandLine().history().current(), "10 km to m");
 
-    form_->SetCommandLine("unit_");  // recorded with the mark showing
+    form_->console().SetCommandLine("unit_");  // recorded with the mark showing
     QTest::keyClick(form_.get(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(form_->history().current(), "unit_");
+    QCOMPARE(form_->console().commandLine().history().current(), "unit_");
     QCOMPARE(Transcript().back(), "");
     QCOMPARE(Transcript()[Transcript().size() - 2], "Length, Mass");
-}
-
-// The stepping through the history is the editor's (tests/editor); here the arrow keys reach it
-// and the recalled line is drawn.
-void FormTest::upAndDownRecallLines() {
-    Start();
-    QTest::keyClick(form_.get(), Qt::Key_Up);
-    QCOMPARE(CommandLine(), "_");  // nothing to recall
-    Run("unit");
-    Run("10 km");
-    const std::pair<Qt::Key, const char*> steps[] = {
-        {Qt::Key_Up, "10 km"}, {Qt::Key_Up, "unit"}, {Qt::Key_Down, "10 km"}, {Qt::Key_Down, "10 km"}};
-    for (const auto& [key, line] : steps) {
-        QTest::keyClick(form_.get(), key);
-        QCOMPARE(CommandLine(), line);
-        QCOMPARE(form_->commandDisplay()->text(), line);
-    }
 }
 
 void FormTest::exitEndsAfterTheClosingStep() {
@@ -351,62 +313,12 @@ void FormTest::errorGoesToTheErrorBox() {
     Run("10 km");
     QTest::keyClick(form_.get(), Qt::Key_LaunchMail);  // the key code that types "$"
     Run("10 km m");
-    QCOMPARE(desktop_.errors.size(), 1u);
-    QCOMPARE(desktop_.errors[0].title, "Orvane");
-    QCOMPARE(desktop_.errors[0].message, QString::fromUtf8(orvane::ConversionError("$10").what()) + ".");
+    QCOMPARE(desktop_.errors, QStringList{QString::fromUtf8(orvane::ConversionError("$10").what()) + "."});
     QCOMPARE(CommandLine(), "$10 km m");  // no closing step
     QCOMPARE(Transcript(), Concat(Banner, {"10.0000 km = 10000.0000 m", ""}));
-    QCOMPARE(form_->history().current(), "$10 km m");
+    QCOMPARE(form_->console().commandLine().history().current(), "$10 km m");
     Run("unit");  // the window goes on
     QCOMPARE(Transcript().back(), "");
-}
-
-void FormTest::saveWritesTheTranscript() {
-    Start();
-    Run("10 km");
-    const Lines saved = Transcript();
-    QString target = folder_->filePath("chosen.txt");
-    desktop_.saveAnswer = target;
-    Run("save report");
-    QCOMPARE(desktop_.offeredNames, QStringList{"report.txt"});
-    QCOMPARE(desktop_.offeredFilter, "Text file (*txt)");
-    QCOMPARE(Transcript(), Concat(saved, {"save completed.", "", ""}));
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QByteArray expected;
-    for (const std::string& line : saved) expected += QByteArray::fromStdString(line) + "\r\n";
-    QCOMPARE(file.readAll(), expected);
-
-    Run("save");  // no name: the dialog keeps the one chosen last
-    QCOMPARE(desktop_.offeredNames.back(), target);
-}
-
-void FormTest::cancelledSaveDoesNothing() {
-    Start();
-    Run("save a");
-    QCOMPARE(desktop_.offeredNames, QStringList{"a.txt"});
-    QCOMPARE(Transcript(), Concat(Banner, {""}));
-    QVERIFY(!QFile::exists(folder_->filePath("a.txt")));
-}
-
-void FormTest::failedSaveShowsTheError() {
-    Start();
-    desktop_.saveAnswer = folder_->filePath("missing/out.txt");
-    Run("save out");
-    QCOMPARE(desktop_.errors.size(), 1u);
-    QVERIFY2(desktop_.errors[0].message.contains("out.txt"), qPrintable(desktop_.errors[0].message));
-    QVERIFY(desktop_.errors[0].message.endsWith('.'));
-    QCOMPARE(Transcript(), Banner);  // neither "save completed." nor the closing step
-    QCOMPARE(CommandLine(), "save out");
-}
-
-void FormTest::formDestroyReleasesTheTable() {
-    Start();
-    Run("10 km");
-    form_->FormDestroy();
-    QVERIFY(form_->engine().Table().empty());
-    QVERIFY(form_->engine().CurUnit1() == nullptr);
-    QCOMPARE(form_->statusPanels()->panelText(1), "km");  // the save reads the panels afterwards
 }
 
 void FormTest::clickIntoTranscriptLeavesKeysWithTheWindow() {

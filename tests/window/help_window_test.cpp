@@ -15,8 +15,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "console/help_file.h"
 #include "console/help_window.h"
+#include "window/help_file.h"
+#include "window/help_markdown.h"
 #include "window_test_fixture.h"
 
 using orvane::HelpWindow;
@@ -76,10 +77,6 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void findsTheFile_data();
-    void findsTheFile();
-    void sizeLimit_data();
-    void sizeLimit();
     void contentsFollowTheHeadings();
     void linksWithinTheDocument();
     void otherLinksAreNotFollowed();
@@ -93,76 +90,6 @@ private slots:
     void reopensAtTheTop();
     void shippedHelpLinksResolve();
 };
-
-void HelpWindowTest::findsTheFile_data() {
-    QTest::addColumn<QStringList>("files");  // folder/kind for each thing called Orvane.hlp
-    QTest::addColumn<QString>("expected");   // the folder whose file is found, empty for none
-    QTest::newRow("working folder") << QStringList{"work/file", "program/file", "data/file"} << "work";
-    QTest::newRow("beside the program") << QStringList{"program/file", "data/file"} << "program";
-    QTest::newRow("installed data folder") << QStringList{"data/file"} << "data";
-    QTest::newRow("none") << QStringList{} << "";
-    QTest::newRow("a folder of that name") << QStringList{"work/folder", "data/file"} << "data";
-    QTest::newRow("a FIFO of that name") << QStringList{"work/fifo", "program/file"} << "program";
-    QTest::newRow("a link to a file") << QStringList{"work/link"} << "work";
-    QTest::newRow("a dangling link") << QStringList{"work/dangling", "data/file"} << "data";
-}
-
-void HelpWindowTest::findsTheFile() {
-    QFETCH(QStringList, files);
-    QFETCH(QString, expected);
-    QTemporaryDir root;
-    QStringList folders;
-    for (QString folder : {"work", "program", "data"}) {
-        QVERIFY(QDir(root.path()).mkpath(folder));
-        folders << root.filePath(folder);
-    }
-    WriteFile(root.filePath("elsewhere.md"));
-    for (const QString& entry : files) {
-        QString path = root.filePath(entry.section('/', 0, 0) + "/Orvane.hlp");
-        QString kind = entry.section('/', 1);
-        if (kind == "file") WriteFile(path);
-        if (kind == "folder") QVERIFY(QDir().mkdir(path));
-        if (kind == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (kind == "link") QVERIFY(QFile::link(root.filePath("elsewhere.md"), path));
-        if (kind == "dangling") QVERIFY(QFile::link(root.filePath("missing.md"), path));
-    }
-    std::optional<QString> found = orvane::FindHelpFile("Orvane.hlp", folders);
-    if (expected.isEmpty()) {
-        QVERIFY(!found);
-    } else {
-        QVERIFY(found);
-        QCOMPARE(QFileInfo(*found).dir().dirName(), expected);
-        QCOMPARE(orvane::ReadHelpFile(*found), "# Help\n");
-    }
-}
-
-void HelpWindowTest::sizeLimit_data() {
-    QTest::addColumn<qint64>("size");
-    QTest::addColumn<bool>("shown");
-    const qint64 limit = qint64(orvane::HelpFileMaxBytes);
-    QTest::newRow("at the limit") << limit << true;
-    QTest::newRow("one byte more") << limit + 1 << false;
-    QTest::newRow("100 GB, sparse") << (qint64(100) << 30) << false;
-}
-
-// A file larger than the limit is refused with a message that says why, before it is read.
-void HelpWindowTest::sizeLimit() {
-    QFETCH(qint64, size);
-    QFETCH(bool, shown);
-    QTemporaryDir folder;
-    QFile file(folder.filePath("Orvane.hlp"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(size));
-    file.close();
-    try {
-        QCOMPARE(orvane::ReadHelpFile(file.fileName()).size(), size);
-        QVERIFY(shown);
-    } catch (const std::runtime_error& error) {
-        QVERIFY2(!shown, error.what());
-        QCOMPARE(QString(error.what()),
-                 "The help file " + file.fileName() + " is larger than the 1 MB that the help window shows.");
-    }
-}
 
 void HelpWindowTest::contentsFollowTheHeadings() {
     HelpWindow help;
@@ -370,11 +297,11 @@ void HelpWindowTest::escapeCloses() {
 // Reopened, the window shows the top of the document, whatever was read before.
 void HelpWindowTest::reopensAtTheTop() {
     HelpWindow help;
-    Open(help, orvane::ReadHelpFile(ORVANE_SHIPPED_HELP));
+    Open(help, QString::fromStdString(orvane::ReadHelpFile(ORVANE_SHIPPED_HELP)));
     QVERIFY(help.showSection("menus"));
     QVERIFY(help.browser()->verticalScrollBar()->value() > 0);
     help.close();
-    help.setMarkdown(orvane::ReadHelpFile(ORVANE_SHIPPED_HELP));
+    help.setMarkdown(QString::fromStdString(orvane::ReadHelpFile(ORVANE_SHIPPED_HELP)));
     help.showFromTop();
     help.show();
     QCOMPARE(help.browser()->verticalScrollBar()->value(), 0);
@@ -384,7 +311,7 @@ void HelpWindowTest::reopensAtTheTop() {
 // Every link of the help we ship leads to a section of it.
 void HelpWindowTest::shippedHelpLinksResolve() {
     HelpWindow help;
-    Show(help, orvane::ReadHelpFile(ORVANE_SHIPPED_HELP));
+    Show(help, QString::fromStdString(orvane::ReadHelpFile(ORVANE_SHIPPED_HELP)));
     QVERIFY(help.contents()->topLevelItemCount() > 0);
     int links = 0;
     for (QTextBlock block = help.browser()->document()->begin(); block.isValid(); block = block.next()) {
@@ -392,7 +319,7 @@ void HelpWindowTest::shippedHelpLinksResolve() {
             QString href = it.fragment().charFormat().anchorHref();
             if (href.isEmpty()) continue;
             ++links;
-            if (href.startsWith(orvane::UnitListDocument)) continue;
+            if (href.startsWith(QString::fromUtf8(orvane::UnitListDocument))) continue;
             QVERIFY2(href.startsWith('#') && help.showSection(href.mid(1)), qPrintable(href));
         }
     }

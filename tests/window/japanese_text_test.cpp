@@ -7,9 +7,9 @@
 #include <QTextLayout>
 
 #include "console/fallback_fonts.h"
-#include "console/window_texts.h"
 #include "engine/messages.h"
 #include "settings/designed_look.h"
+#include "window/window_texts.h"
 #include "window_test_fixture.h"
 
 namespace {

@@ -16,13 +16,14 @@
 #include "console/command_display.h"
 #include "console/font_dialog.h"
 #include "console/help_window.h"
+#include "console/outer_bounds.h"
 #include "console/tform1.h"
 #include "console/transcript_view.h"
 #include "console/tversion.h"
 #include "font_dialog_steps.h"
 #include "window_test_fixture.h"
 
-using orvane::FontChoice;
+using orvane::QtFontChoice;
 using orvane::TForm1;
 using orvane::test::RecordingDesktop;
 using orvane::test::WorkingFolder;
@@ -65,15 +66,11 @@ private slots:
     void accessKeysRunItems();
     void typingStaysWithTheCommandLine_data();
     void typingStaysWithTheCommandLine();
-    void saveProposals_data();
-    void saveProposals();
     void closeAndExit();
-    void fontDialogCarriesItsFont();
+    void chosenLooksReachTheWidgets();
     void chosenFontSurvivesARestart();
-    void colorDialogCarriesItsColor();
     void defaultKeepsAPickedFamilyUpright_data();
     void defaultKeepsAPickedFamilyUpright();
-    void defaultKeepsTheStyle();
     void versionDialogShownOnce();
     void helpWindow_data();
     void helpWindow();
@@ -83,7 +80,7 @@ private:
     void Restart();
     void Run(const QString& line);
     void Trigger(const QString& item);
-    QString CommandLine() const { return QString::fromStdString(form_->GetCommandLine()); }
+    QString CommandLine() const { return QString::fromStdString(form_->console().commandLine().text()); }
 
     std::unique_ptr<WorkingFolder> folder_;
     RecordingDesktop desktop_;
@@ -102,14 +99,14 @@ void MenuTest::cleanup() {
 
 void MenuTest::Start() {
     folder_ = std::make_unique<WorkingFolder>();
-    form_ = std::make_unique<TForm1>(desktop_);
+    form_ = std::make_unique<TForm1>(&desktop_);
     form_->blinkTimer()->stop();
 }
 
 // Ends the run as closing the window does, settings saved, and starts again in the same folder.
 void MenuTest::Restart() {
     form_->close();
-    form_ = std::make_unique<TForm1>(desktop_);
+    form_ = std::make_unique<TForm1>(&desktop_);
     form_->blinkTimer()->stop();
 }
 
@@ -150,7 +147,7 @@ void MenuTest::menuStructure() {
                       }));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->windowBounds().size(), QSize(344, 266));
+    QCOMPARE(orvane::OuterBounds(*form_).size(), QSize(344, 266));
     QCOMPARE(form_->menuBar()->geometry().top(), 0);
     QCOMPARE(form_->centralWidget()->geometry(),
              QRect(0, form_->menuBar()->height(), 336, 239 - form_->menuBar()->height()));
@@ -177,7 +174,7 @@ void MenuTest::accessKeysRunItems() {
     QFETCH(QString, itemKeys);
     QFETCH(QString, expected);
     Start();
-    desktop_.fontAnswer = [](const FontChoice&) { return FontChoice{QFont("DejaVu Sans", 20), 0}; };
+    desktop_.fontAnswer = [](const QtFontChoice&) { return QtFontChoice{QFont("DejaVu Sans", 20), 0}; };
     Trigger("Command2");  // a font that Default puts back
     form_->show();
     form_->activateWindow();
@@ -238,40 +235,6 @@ void MenuTest::typingStaysWithTheCommandLine() {
     QCOMPARE(CommandLine(), "sfh");
 }
 
-void MenuTest::saveProposals_data() {
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("proposed");
-    QTest::addColumn<bool>("secondWord");  // whether the last line had one
-    QTest::newRow("at start") << QStringList{} << "" << false;
-    QTest::newRow("after a conversion") << QStringList{"10 km to m"} << "km.txt" << true;
-    QTest::newRow("save report") << QStringList{"save report"} << "report.txt" << true;
-    QTest::newRow("save report.txt") << QStringList{"save report.txt"} << "report.txt" << true;
-    QTest::newRow("save a") << QStringList{"save a"} << "a.txt" << true;
-    QTest::newRow("save txt") << QStringList{"save txt"} << "txt.txt" << true;
-    QTest::newRow("save report.tx") << QStringList{"save report.tx"} << "report.tx.txt" << true;
-    QTest::newRow("a one-word line keeps the dialog's name")
-        << QStringList{"save report", "clear"} << "report.txt" << false;
-}
-
-// File > Save proposes the second word of the last line, completed to end in ".txt", or else
-// the name the dialog holds. The "save" lines here are cancelled in their own dialog first.
-void MenuTest::saveProposals() {
-    QFETCH(QStringList, lines);
-    QFETCH(QString, proposed);
-    QFETCH(bool, secondWord);
-    Start();
-    for (const QString& line : lines) Run(line);
-    desktop_.offeredNames.clear();
-    const QString accepted = folder_->filePath("out.txt");
-    desktop_.saveAnswer = accepted;
-    Trigger("Save1");
-    QCOMPARE(desktop_.offeredNames, QStringList{proposed});
-    QVERIFY(QFile::exists(accepted));
-    QCOMPARE(form_->transcript()->model().lines().back(), "");
-    Trigger("Save1");
-    QCOMPARE(desktop_.offeredNames.back(), secondWord ? proposed : accepted);
-}
-
 void MenuTest::closeAndExit() {
     Start();
     form_->show();
@@ -284,45 +247,41 @@ void MenuTest::closeAndExit() {
     QTRY_VERIFY(!form_->isVisible());
 }
 
-// First offer: the dialogs' Japanese Gothic in the window-text colour, which is black on the
-// command line's black. Then each offer is the font last accepted, whichever target it was for.
-void MenuTest::fontDialogCarriesItsFont() {
+// The fonts and colours accepted in the dialogs reach the widgets that the items are for; the
+// window-text colour paints as the palette has it.
+void MenuTest::chosenLooksReachTheWidgets() {
     Start();
-    desktop_.fontAnswer = [](const FontChoice& offered) { return offered; };
+    desktop_.fontAnswer = [](const QtFontChoice& offered) { return offered; };
     Trigger("Command2");
     QCOMPARE(desktop_.offeredFonts.size(), 1u);
-    FontChoice first = desktop_.offeredFonts[0];
-    QCOMPARE(first.font.family(), Gothic);
-    QCOMPARE(first.color, orvane::color::clWindowText);
+    QCOMPARE(desktop_.offeredFonts[0].font.family(), Gothic);
     QCOMPARE(form_->commandDisplay()->font().family(), Gothic);
-    QCOMPARE(form_->commandDisplay()->font().pointSize(), first.font.pointSize());
+    QCOMPARE(form_->commandDisplay()->font().pointSize(), desktop_.offeredFonts[0].font.pointSize());
     QCOMPARE(form_->commandDisplay()->textColor(), form_->palette().color(QPalette::WindowText));
-    QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(Qt::black));
     QCOMPARE(form_->transcript()->font().family(), "Verdana");
 
     QFont bold("DejaVu Serif", 14);
     bold.setBold(true);
-    desktop_.fontAnswer = [bold](const FontChoice&) { return FontChoice{bold, 0x0000FF}; };
+    desktop_.fontAnswer = [bold](const QtFontChoice&) { return QtFontChoice{bold, 0x0000FF}; };
     Trigger("Output1");
-    QCOMPARE(desktop_.offeredFonts[1].font, first.font);
     QCOMPARE(form_->transcript()->font(), bold);
     QCOMPARE(form_->transcript()->textColor(), QColor(Qt::red));
-    QCOMPARE(form_->commandDisplay()->font().family(), Gothic);
 
-    desktop_.fontAnswer = nullptr;  // cancelled: nothing changes, the dialog keeps its font
-    Trigger("Command2");
-    QCOMPARE(desktop_.offeredFonts[2].font, bold);
-    QCOMPARE(desktop_.offeredFonts[2].color, 0x0000FF);
-    QCOMPARE(form_->commandDisplay()->font().family(), Gothic);
-    QCOMPARE(form_->fontDialogFont().font, bold);
+    desktop_.colorAnswer = 0x00FF00;
+    Trigger("Command3");
+    QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(0, 255, 0));
+    Trigger("Default1");
+    QCOMPARE(form_->commandDisplay()->font().family(), "Verdana");
+    QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(Qt::black));
+    QVERIFY(form_->transcript()->font().bold());
 }
 
 // The name is kept as chosen though no font of that name is installed; the style is not kept.
 void MenuTest::chosenFontSurvivesARestart() {
     Start();
-    FontChoice chosen = orvane::InitialFontChoice(96);
+    QtFontChoice chosen = orvane::ToQtFontChoice(orvane::InitialFontChoice(96));
     chosen.font.setItalic(true);
-    desktop_.fontAnswer = [chosen](const FontChoice&) { return chosen; };
+    desktop_.fontAnswer = [chosen](const QtFontChoice&) { return chosen; };
     Trigger("Output1");
     Restart();
     QCOMPARE(form_->transcript()->font().family(), Gothic);
@@ -330,24 +289,6 @@ void MenuTest::chosenFontSurvivesARestart() {
     QVERIFY(!form_->transcript()->font().italic());
     QCOMPARE(form_->transcript()->textColor(), form_->palette().color(QPalette::WindowText));
     QCOMPARE(form_->commandDisplay()->font().family(), "Verdana");
-}
-
-void MenuTest::colorDialogCarriesItsColor() {
-    Start();
-    desktop_.colorAnswer = 0x00FF00;
-    Trigger("Command3");
-    QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(0, 255, 0));
-    QCOMPARE(form_->transcript()->backgroundColor(), QColor(Qt::black));
-    desktop_.colorAnswer = 0x0000FF;
-    Trigger("Output2");
-    QCOMPARE(form_->transcript()->backgroundColor(), QColor(Qt::red));
-    desktop_.colorAnswer = std::nullopt;
-    Trigger("Command3");
-    QCOMPARE(desktop_.offeredColors, (std::vector<std::int32_t>{0, 0x00FF00, 0x0000FF}));
-    QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(0, 255, 0));
-    Restart();
-    QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(0, 255, 0));
-    QCOMPARE(form_->colorDialogColor(), orvane::color::clBlack);  // not kept between runs
 }
 
 // A family picked in the real font dialog draws upright, and Default keeps it so. The dialog
@@ -361,9 +302,9 @@ void MenuTest::defaultKeepsAPickedFamilyUpright_data() {
 void MenuTest::defaultKeepsAPickedFamilyUpright() {
     QFETCH(QString, family);
     Start();
-    desktop_.fontAnswer = [](const FontChoice&) { return FontChoice{QFont("IPAPGothic", 9), 0}; };
+    desktop_.fontAnswer = [](const QtFontChoice&) { return QtFontChoice{QFont("IPAPGothic", 9), 0}; };
     Trigger("Output1");
-    desktop_.fontAnswer = [family](const FontChoice& offered) -> std::optional<FontChoice> {
+    desktop_.fontAnswer = [family](const QtFontChoice& offered) -> std::optional<QtFontChoice> {
         orvane::FontDialog dialog(offered);
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog) || !orvane::test::ClickInChooser(dialog, family)) return {};
@@ -377,35 +318,6 @@ void MenuTest::defaultKeepsAPickedFamilyUpright() {
     QCOMPARE(form_->commandDisplay()->font().family(), "Verdana");
     QCOMPARE(drawn.style(), QFont::StyleNormal);
     QCOMPARE(drawn.weight(), int(QFont::Normal));
-}
-
-// Name, size and colours go back to the design; bold and underline stay. The dialogs keep
-// their own font and colour.
-void MenuTest::defaultKeepsTheStyle() {
-    Start();
-    QFont bold("DejaVu Serif", 14);
-    bold.setBold(true);
-    bold.setUnderline(true);
-    desktop_.fontAnswer = [bold](const FontChoice&) { return FontChoice{bold, 0x0000FF}; };
-    desktop_.colorAnswer = 0x00FF00;
-    Trigger("Command2");
-    Trigger("Output1");
-    Trigger("Command3");
-    Trigger("Output2");
-    Trigger("Default1");
-    for (QWidget* widget :
-         {static_cast<QWidget*>(form_->commandDisplay()), static_cast<QWidget*>(form_->transcript())}) {
-        QCOMPARE(widget->font().family(), "Verdana");
-        QCOMPARE(widget->font().pointSize(), 10);
-        QVERIFY(widget->font().bold());
-        QVERIFY(widget->font().underline());
-    }
-    QCOMPARE(form_->commandDisplay()->textColor(), QColor(Qt::white));
-    QCOMPARE(form_->commandDisplay()->backgroundColor(), QColor(Qt::black));
-    QCOMPARE(form_->transcript()->textColor(), QColor(Qt::white));
-    QCOMPARE(form_->transcript()->backgroundColor(), QColor(Qt::black));
-    QCOMPARE(form_->fontDialogFont().font, bold);
-    QCOMPARE(form_->colorDialogColor(), 0x00FF00);
 }
 
 void MenuTest::versionDialogShownOnce() {
@@ -422,7 +334,7 @@ void MenuTest::versionDialogShownOnce() {
     QCOMPARE(counter.shows, 1);
     QCOMPARE(form_->findChildren<orvane::TVersion*>().size(), 1);
     Run("10 km");  // the window goes on taking commands meanwhile
-    QCOMPARE(form_->transcript()->model().lines().rbegin()[1], "10.0000 km = 10000.0000 m");
+    QCOMPARE(orvane::test::LinesOf(form_->console().transcript()).rbegin()[1], "10.0000 km = 10000.0000 m");
     QTest::mouseClick(version->BitBtn1, Qt::LeftButton);
     QVERIFY(!version->isVisible());
     Trigger("Version1");
@@ -444,25 +356,24 @@ void MenuTest::helpWindow() {
     QFETCH(QString, folder);
     Start();
     QTemporaryDir root;
-    QStringList folders;
+    std::vector<std::filesystem::path> folders;
     for (QString name : {"work", "program", "data"}) {
         QVERIFY(QDir(root.path()).mkpath(name));
-        folders << root.filePath(name);
+        folders.emplace_back(root.filePath(name).toStdString());
     }
     if (!folder.isEmpty()) {
         QFile file(root.filePath(folder + "/Orvane.hlp"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("# Orvane Help\n\n## Hold mode\n\nText.\n");
     }
-    form_->setHelpFolders(folders);
+    form_->console().setHelpFolders(folders);
     Run("help");
     QCOMPARE(CommandLine(), "_");
-    QCOMPARE(form_->transcript()->model().lines().back(), "");
+    QCOMPARE(orvane::test::LinesOf(form_->console().transcript()).back(), "");
     if (folder.isEmpty()) {
         QVERIFY(!form_->helpWindow());
-        QCOMPARE(desktop_.errors.size(), 1u);
-        QCOMPARE(desktop_.errors[0].title, "Orvane");
-        QVERIFY(desktop_.errors[0].message.contains("Orvane.hlp"));
+        QCOMPARE(desktop_.errors.size(), 1);
+        QVERIFY(desktop_.errors[0].contains("Orvane.hlp"));
         return;
     }
     orvane::HelpWindow* help = form_->helpWindow();

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "console/status_bar.h"
+#include "window/window_design.h"
 #include "window_test_fixture.h"
 
 using orvane::Bevel;
@@ -45,7 +46,7 @@ void StatusBarTest::designedPanels() {
     QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
     QCOMPARE(label->frameStyle(), frame);
     QCOMPARE(bar.panelText(panel), text);
-    QCOMPARE(bar.height(), StatusBar::DesignedHeight);
+    QCOMPARE(bar.height(), orvane::design::StatusBarHeight);
 }
 
 void StatusBarTest::panelEdges_data() {
@@ -59,7 +60,7 @@ void StatusBarTest::panelEdges_data() {
 void StatusBarTest::panelEdges() {
     QFETCH(int, barWidth);
     StatusBar bar;
-    bar.resize(barWidth, StatusBar::DesignedHeight);
+    bar.resize(barWidth, orvane::design::StatusBarHeight);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const int rightEdges[] = {2, 42, 62, 102, 112, barWidth};
@@ -94,7 +95,7 @@ void StatusBarTest::bevelsAndTexts() {
 void StatusBarTest::longNamesKeepTheWidthsAndShowInTheToolTip() {
     StatusBar bar;
     QCOMPARE(bar.toolTip(), "TBD >> TBD");
-    bar.resize(336, StatusBar::DesignedHeight);
+    bar.resize(336, orvane::design::StatusBarHeight);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     bar.showUnitPair("angstrom", "nmi_per_hour", false);

@@ -52,7 +52,7 @@ private:
 
 void TranscriptMenuTest::init() {
     folder_ = std::make_unique<WorkingFolder>();
-    form_ = std::make_unique<TForm1>(desktop_);
+    form_ = std::make_unique<TForm1>(&desktop_);
     form_->blinkTimer()->stop();
     form_->resize(336, 480);  // room for every line of a test without scrolling
     form_->show();
@@ -151,10 +151,12 @@ void TranscriptMenuTest::copiesTheLineUnderThePointer() {
 void TranscriptMenuTest::copiesAllLinesJoinedByLineEnds() {
     Run("10 km to m");
     QString all = Choose(OpenMenuAt(RowCentre(0)), "Copy all");
-    QCOMPARE(all.split(QLatin1Char('\n')).size(), int(form_->transcript()->model().size()));
+    QCOMPARE(all.split(QLatin1Char('\n')).size(), int(form_->console().transcript().size()));
     QVERIFY(all.startsWith("Orvane ver 1.7a\n \n## command format ##\n"));
     QVERIFY(all.endsWith("-----------------------------\n \n10.0000 km = 10000.0000 m\n"));
-    QCOMPARE(orvane::ClipboardText({"a", "", "\xc3\xa9"}), QString::fromUtf8("a\n\n\xc3\xa9"));
+    orvane::TranscriptBuffer lines;
+    for (const char* line : {"a", "", "\xc3\xa9"}) lines.Append(line);
+    QCOMPARE(orvane::ClipboardText(lines), QString::fromUtf8("a\n\n\xc3\xa9"));
 
     Run("clear");  // leaves the empty line of its closing step
     QCOMPARE(Choose(OpenMenuAt(RowCentre(0)), "Copy all"), "");
@@ -174,7 +176,7 @@ void TranscriptMenuTest::keysReachTheCommandLineAfterTheMenu() {
         QCOMPARE(QApplication::focusWidget(), form_->commandDisplay());  // the window's focus proxy
         QTest::keyClick(form_->windowHandle(), Qt::Key_K);               // delivered to whatever has the focus
     }
-    QCOMPARE(form_->GetCommandLine(), "kk");
+    QCOMPARE(form_->console().commandLine().text(), "kk");
 }
 
 ORVANE_WINDOW_TEST_MAIN(TranscriptMenuTest)

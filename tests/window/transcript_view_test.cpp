@@ -72,30 +72,33 @@ void TranscriptViewTest::wraps() {
 }
 
 void TranscriptViewTest::keepsTheBytesOfEachLine() {
-    TranscriptView view;
+    orvane::test::ShownTranscript shown;
+    TranscriptView& view = shown.view;
     const std::vector<std::string> lines{"10.0000 km = 10000.0000 m", "", " ", "\xe9\x95\xb7\xe3\x81\x95 \xff"};
-    for (const std::string& line : lines) view.appendLine(line);
-    QCOMPARE(view.model().lines(), lines);
+    for (const std::string& line : lines) shown.appendLine(line);
+    QCOMPARE(orvane::test::LinesOf(view.model()), lines);
 }
 
 void TranscriptViewTest::showsTheNewestLine() {
-    TranscriptView view;
+    orvane::test::ShownTranscript shown;
+    TranscriptView& view = shown.view;
     ShowView(view, 200, 100);
-    for (int i = 0; i < 100; ++i) view.appendLine("line " + std::to_string(i));
+    for (int i = 0; i < 100; ++i) shown.appendLine("line " + std::to_string(i));
     QCoreApplication::processEvents();
     QCOMPARE(view.rowCount(), 100);
     QCOMPARE(view.topRow(), 100 - view.visibleRowCount());
     QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     view.verticalScrollBar()->setValue(0);
-    view.appendLine("newest");
+    shown.appendLine("newest");
     QCOMPARE(view.topRow(), 101 - view.visibleRowCount());
 }
 
 void TranscriptViewTest::drawsTheLinesOfOneCommandOnce() {
-    TranscriptView view;
+    orvane::test::ShownTranscript shown;
+    TranscriptView& view = shown.view;
     ShowView(view, 200, 100);
     int paintsBefore = view.paintCount();
-    for (int i = 0; i < 50; ++i) view.appendLine("line " + std::to_string(i));
+    for (int i = 0; i < 50; ++i) shown.appendLine("line " + std::to_string(i));
     QCOMPARE(view.paintCount(), paintsBefore);
     QTRY_COMPARE(view.paintCount(), paintsBefore + 1);
     QTest::qWait(20);
@@ -103,25 +106,27 @@ void TranscriptViewTest::drawsTheLinesOfOneCommandOnce() {
 }
 
 void TranscriptViewTest::clearLeavesNoLine() {
-    TranscriptView view;
+    orvane::test::ShownTranscript shown;
+    TranscriptView& view = shown.view;
     ShowView(view, 200, 100);
-    for (int i = 0; i < 30; ++i) view.appendLine("x");
-    view.clear();
+    for (int i = 0; i < 30; ++i) shown.appendLine("x");
+    shown.clear();
     QVERIFY(view.model().empty());
     QCOMPARE(view.rowCount(), 0);
     QCOMPARE(view.topRow(), 0);
-    view.appendLine("first");
-    QCOMPARE(view.model().lines(), std::vector<std::string>{"first"});
+    shown.appendLine("first");
+    QCOMPARE(orvane::test::LinesOf(view.model()), std::vector<std::string>{"first"});
     QCOMPARE(view.rowCount(), 1);
 }
 
 void TranscriptViewTest::longLineWrapsAndRewrapsOnResize() {
-    TranscriptView view;
+    orvane::test::ShownTranscript shown;
+    TranscriptView& view = shown.view;
     ShowView(view, 200, 100);
     std::string list;
     for (int i = 0; i < 5000; ++i) list += (i ? ", u" : "u") + std::to_string(i);
-    view.appendLine("## Length ##");
-    view.appendLine(list);
+    shown.appendLine("## Length ##");
+    shown.appendLine(list);
     std::int64_t narrowRows = view.rowCount();
     QVERIFY2(narrowRows > 100, qPrintable(QString::number(narrowRows)));
     LineWrapper wrapper(view.font());
@@ -134,9 +139,10 @@ void TranscriptViewTest::longLineWrapsAndRewrapsOnResize() {
 }
 
 void TranscriptViewTest::keepsTheTopLineWhenTheWidthChanges() {
-    TranscriptView view;
+    orvane::test::ShownTranscript shown;
+    TranscriptView& view = shown.view;
     ShowView(view, 200, 100);
-    for (int i = 0; i < 40; ++i) view.appendLine("word word word word word word " + std::to_string(i));
+    for (int i = 0; i < 40; ++i) shown.appendLine("word word word word word word " + std::to_string(i));
     QCoreApplication::processEvents();
     std::int64_t rowsPerLine = view.rowCount() / 40;
     QVERIFY(rowsPerLine > 1);
@@ -190,9 +196,10 @@ void TranscriptViewTest::resizeDrawsExactRowsAndSettlesToTheFullWrap() {
     QFETCH(int, scrollTo);
     constexpr int Height = 200;
     const std::vector<std::string> lines = VariedLines(3000);
-    TranscriptView view;
+    orvane::test::ShownTranscript shown;
+    TranscriptView& view = shown.view;
     ShowView(view, widths.front(), Height);
-    for (const std::string& line : lines) view.appendLine(line);
+    for (const std::string& line : lines) shown.appendLine(line);
     QCoreApplication::processEvents();
     QScrollBar* bar = view.verticalScrollBar();
     if (topLine >= 0) bar->setValue(int(RowsWrappedOneByOne(view, lines, topLine)));
@@ -217,7 +224,8 @@ void TranscriptViewTest::resizeDrawsExactRowsAndSettlesToTheFullWrap() {
 void TranscriptViewTest::mousePressIsReportedWithoutTakingTheFocus() {
     QWidget window;
     window.setFocusPolicy(Qt::StrongFocus);
-    auto* view = new TranscriptView(&window);
+    orvane::TranscriptBuffer lines;
+    auto* view = new TranscriptView(lines, &window);
     view->resize(200, 100);
     window.show();
     window.activateWindow();

@@ -78,7 +78,7 @@ void WindowPlacementTest::StartWith(int left, int top, int width, int height) {
                    .arg(top)
                    .toLatin1());
     file.close();
-    form_ = std::make_unique<TForm1>(desktop_);
+    form_ = std::make_unique<TForm1>(&desktop_);
     form_->blinkTimer()->stop();
 }
 
@@ -123,10 +123,10 @@ void WindowPlacementTest::storedBounds() {
     QFETCH(int, height);
     QFETCH(QRect, shown);
     StartWith(left, top, width, height);
-    QCOMPARE(form_->windowBounds(), shown);
+    QCOMPARE(orvane::OuterBounds(*form_), shown);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->windowBounds(), shown);
+    QCOMPARE(orvane::OuterBounds(*form_), shown);
     QVERIFY(desktop_.errors.empty());
 }
 
@@ -146,10 +146,10 @@ void WindowPlacementTest::tooSmallSizeGivesTheMinimum() {
     // The command display (32), the status bar (19) and the designed frame (27) fit in it.
     QVERIFY2(minimum.width() > 0 && minimum.height() >= 32 + 19 + 27,
              qPrintable(QString("%1x%2").arg(minimum.width()).arg(minimum.height())));
-    QCOMPARE(form_->windowBounds(), QRect(QPoint(100, 100), minimum));
+    QCOMPARE(orvane::OuterBounds(*form_), QRect(QPoint(100, 100), minimum));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->windowBounds(), QRect(QPoint(100, 100), minimum));
+    QCOMPARE(orvane::OuterBounds(*form_), QRect(QPoint(100, 100), minimum));
 }
 
 int main(int argc, char** argv) {

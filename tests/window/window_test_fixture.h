@@ -1,8 +1,8 @@
 #pragma once
 
 // What every window test program shares: the offscreen platform, settings and the user's data
-// folder kept in temporary folders that the program throws away, a Desktop that records instead
-// of showing, and a working folder with or without "unit.dat".
+// folder kept in temporary folders that the program throws away, dialogs that record instead of
+// showing, and a working folder with or without "unit.dat".
 
 #include <QApplication>
 #include <QDir>
@@ -13,11 +13,15 @@
 #include <QTest>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "console/desktop.h"
+#include "console/qt_font.h"
+#include "console/transcript_view.h"
+#include "engine/transcript_buffer.h"
 #include "settings/qt_settings_store.h"
+#include "window/window_dialogs.h"
 
 namespace orvane::test {
 
@@ -35,38 +39,55 @@ inline void PrepareWindowTestEnvironment() {
 // Error boxes and dialogs, recorded. The save dialog answers with `saveAnswer`, the font dialog
 // with what `fontAnswer` makes of the font offered, the colour dialog with `colorAnswer`
 // (nothing: cancelled).
-class RecordingDesktop : public Desktop {
+class RecordingDesktop : public WindowDialogs {
 public:
-    struct Error {
-        QString title;
-        QString message;
-    };
-
-    void ShowError(QWidget*, const QString& title, const QString& message) override {
-        errors.push_back({title, message});
+    void ShowError(std::string_view message) override { errors.push_back(QString::fromUtf8(message)); }
+    std::optional<std::string> AskSaveFileName(const std::string& fileName) override {
+        offeredNames.push_back(QString::fromStdString(fileName));
+        if (!saveAnswer) return std::nullopt;
+        return saveAnswer->toStdString();
     }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString& fileName, const QString& filter) override {
-        offeredNames.push_back(fileName);
-        offeredFilter = filter;
-        return saveAnswer;
+    std::optional<FontChoice> AskFont(const FontChoice& offered) override {
+        offeredFonts.push_back(ToQtFontChoice(offered));
+        if (!fontAnswer) return std::nullopt;
+        std::optional<QtFontChoice> chosen = fontAnswer(offeredFonts.back());
+        if (!chosen) return std::nullopt;
+        return FromQtFontChoice(*chosen);
     }
-    std::optional<FontChoice> AskFont(QWidget*, const FontChoice& offered) override {
-        offeredFonts.push_back(offered);
-        return fontAnswer ? fontAnswer(offered) : std::nullopt;
-    }
-    std::optional<std::int32_t> AskColor(QWidget*, std::int32_t offered) override {
+    std::optional<std::int32_t> AskColor(std::int32_t offered) override {
         offeredColors.push_back(offered);
         return colorAnswer;
     }
 
-    std::vector<Error> errors;
+    QStringList errors;
     QStringList offeredNames;
-    QString offeredFilter;
     std::optional<QString> saveAnswer;
-    std::vector<FontChoice> offeredFonts;
-    std::function<std::optional<FontChoice>(const FontChoice&)> fontAnswer;
+    std::vector<QtFontChoice> offeredFonts;
+    std::function<std::optional<QtFontChoice>(const QtFontChoice&)> fontAnswer;
     std::vector<std::int32_t> offeredColors;
     std::optional<std::int32_t> colorAnswer;
+};
+
+// The console's transcript as lines.
+inline std::vector<std::string> LinesOf(const TranscriptBuffer& transcript) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < transcript.size(); ++i) lines.emplace_back(transcript.line(i));
+    return lines;
+}
+
+// A transcript view over lines of its own, told of each line as the console tells the window's.
+struct ShownTranscript {
+    TranscriptBuffer lines;
+    TranscriptView view{lines};
+
+    void appendLine(std::string_view line) {
+        lines.Append(line);
+        view.lineAppended();
+    }
+    void clear() {
+        view.clear();
+        lines.Clear();
+    }
 };
 
 // A small unit table for the window tests.

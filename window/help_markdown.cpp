@@ -1,59 +1,90 @@
-#include "console/help_markdown.h"
-#include "console/text_bytes.h"
+#include "window/help_markdown.h"
 
 #include <md4c.h>
 
-#include <QHash>
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <utility>
 
 namespace orvane {
 namespace {
 
-constexpr char16_t Replacement = u'\uFFFD';
+// U+FFFD, for a character reference or a NUL that stands for no character.
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+
+void AppendUtf8(std::string& text, std::uint32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
 
 // The named character references people write in prose; any other is shown as written.
-QString NamedEntity(QStringView name) {
-    static const QHash<QString, QString> names{
+std::string_view NamedEntity(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::string_view> Names[] = {
         {"amp", "&"},         {"lt", "<"},          {"gt", ">"},         {"quot", "\""},       {"apos", "'"},
         {"nbsp", "\u00A0"},   {"copy", "\u00A9"},   {"reg", "\u00AE"},   {"deg", "\u00B0"},    {"micro", "\u00B5"},
         {"times", "\u00D7"},  {"divide", "\u00F7"}, {"ndash", "\u2013"}, {"mdash", "\u2014"},  {"hellip", "\u2026"},
         {"plusmn", "\u00B1"}, {"sup2", "\u00B2"},   {"sup3", "\u00B3"},  {"middot", "\u00B7"}, {"rarr", "\u2192"},
     };
-    return names.value(name.toString());
+    for (const auto& [entity, text] : Names)
+        if (entity == name) return text;
+    return {};
 }
 
 // "&amp;", "&#181;" or "&#xB5;" as the character it stands for.
-QString DecodeEntity(const QString& entity) {
-    QStringView inner = QStringView(entity).mid(1, entity.size() - 2);
-    if (!inner.startsWith(u'#')) {
-        QString named = NamedEntity(inner);
-        return named.isEmpty() ? entity : named;
+std::string DecodeEntity(std::string_view entity) {
+    std::string_view inner = entity.substr(1, entity.size() - 2);
+    if (!inner.starts_with('#')) {
+        std::string_view named = NamedEntity(inner);
+        return std::string(named.empty() ? entity : named);
     }
-    bool hex = inner.size() > 1 && (inner[1] == u'x' || inner[1] == u'X');
-    bool ok = false;
-    uint code = inner.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
-    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return QString(QChar(Replacement));
-    char32_t character = code;
-    return QString::fromUcs4(&character, 1);
+    const bool hex = inner.size() > 1 && (inner[1] == 'x' || inner[1] == 'X');
+    std::string_view digits = inner.substr(hex ? 2 : 1);
+    std::uint32_t code = 0;
+    bool ok = !digits.empty() && digits.size() <= 8;
+    for (char c : digits) {
+        int digit = c >= '0' && c <= '9'          ? c - '0'
+                    : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                  : -1;
+        if (digit < 0) ok = false;
+        if (ok) code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+    }
+    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::string(Replacement);
+    std::string text;
+    AppendUtf8(text, code);
+    return text;
 }
 
-bool IsComment(const QString& text) {
-    return text.startsWith(QLatin1String("<!--")) && text.endsWith(QLatin1String("-->"));
-}
-
-QString FromMd(const MD_CHAR* text, MD_SIZE size) {
-    return FromUtf8(std::string_view(text, size));
+bool IsComment(std::string_view text) {
+    return text.starts_with("<!--") && text.ends_with("-->");
 }
 
 // An attribute (a link's target) as plain text, its character references decoded.
-QString AttributeText(const MD_ATTRIBUTE& attribute) {
-    QString text;
+std::string AttributeText(const MD_ATTRIBUTE& attribute) {
+    std::string text;
     for (int i = 0; attribute.substr_offsets[i] < attribute.size; ++i) {
         MD_OFFSET begin = attribute.substr_offsets[i];
-        QString piece = FromMd(attribute.text + begin, attribute.substr_offsets[i + 1] - begin);
-        if (attribute.substr_types[i] == MD_TEXT_ENTITY) piece = DecodeEntity(piece);
-        if (attribute.substr_types[i] == MD_TEXT_NULLCHAR) piece = QString(QChar(Replacement));
-        text += piece;
+        std::string_view piece(attribute.text + begin, attribute.substr_offsets[i + 1] - begin);
+        if (attribute.substr_types[i] == MD_TEXT_ENTITY)
+            text += DecodeEntity(piece);
+        else if (attribute.substr_types[i] == MD_TEXT_NULLCHAR)
+            text += Replacement;
+        else
+            text += piece;
     }
     return text;
 }
@@ -67,7 +98,7 @@ public:
     void LeaveBlock(MD_BLOCKTYPE type);
     void EnterSpan(MD_SPANTYPE type, void* detail);
     void LeaveSpan(MD_SPANTYPE type);
-    void Text(MD_TEXTTYPE type, QString text);
+    void Text(MD_TEXTTYPE type, std::string text);
 
 private:
     struct List {
@@ -77,20 +108,20 @@ private:
 
     HelpBlock& StartBlock(HelpBlock::Kind kind);
     HelpBlock& CurrentBlock();
-    void Append(const QString& text, unsigned style);
+    void Append(const std::string& text, unsigned style);
     unsigned Style() const;
 
     bool open_ = false;  // whether text goes on in the last block
     int depth_ = 0;
     int quotes_ = 0;
     std::vector<List> lists_;
-    QString pendingMarker_;
+    std::string pendingMarker_;
     int tables_ = 0;
     bool tableHead_ = false;
     int cellsInRow_ = 0;
     bool inCode_ = false;
     std::array<int, 4> styles_{};  // how many spans of each style are open
-    std::vector<QString> links_;
+    std::vector<std::string> links_;
     int images_ = 0;
 };
 
@@ -125,11 +156,11 @@ void Collector::EnterBlock(MD_BLOCKTYPE type, void* detail) {
         case MD_BLOCK_LI: {
             auto* item = static_cast<MD_BLOCK_LI_DETAIL*>(detail);
             if (item->is_task)
-                pendingMarker_ = item->task_mark == ' ' ? QStringLiteral("\u2610") : QStringLiteral("\u2611");
+                pendingMarker_ = item->task_mark == ' ' ? "\u2610" : "\u2611";
             else if (!lists_.empty() && lists_.back().ordered)
-                pendingMarker_ = QString::number(lists_.back().next++) + QLatin1Char('.');
+                pendingMarker_ = std::to_string(lists_.back().next++) + ".";
             else
-                pendingMarker_ = QStringLiteral("\u2022");
+                pendingMarker_ = "\u2022";
             break;
         }
         case MD_BLOCK_HR:
@@ -165,7 +196,7 @@ void Collector::EnterBlock(MD_BLOCKTYPE type, void* detail) {
         case MD_BLOCK_TH:
         case MD_BLOCK_TD:
             open_ = true;
-            if (cellsInRow_++ > 0) blocks.back().spans.push_back({QStringLiteral("\t"), HelpSpan::Plain, {}});
+            if (cellsInRow_++ > 0) blocks.back().spans.push_back({"\t", HelpSpan::Plain, {}});
             break;
         case MD_BLOCK_DOC:
             break;
@@ -269,21 +300,22 @@ unsigned Collector::Style() const {
     return style;
 }
 
-void Collector::Append(const QString& text, unsigned style) {
+void Collector::Append(const std::string& text, unsigned style) {
     HelpBlock& block = CurrentBlock();
-    const QString& link = links_.empty() ? QString() : links_.back();
+    static const std::string NoLink;
+    const std::string& link = links_.empty() ? NoLink : links_.back();
     if (!block.spans.empty() && block.spans.back().style == style && block.spans.back().link == link &&
-        block.spans.back().text != QLatin1String("\t")) {
+        !block.spans.back().cellBreak()) {
         block.spans.back().text += text;
         return;
     }
     block.spans.push_back({text, style, link});
 }
 
-void Collector::Text(MD_TEXTTYPE type, QString text) {
+void Collector::Text(MD_TEXTTYPE type, std::string text) {
     if (inCode_) {
         // A code block comes a line at a time, each line's feed on its own.
-        if (text == QLatin1String("\n"))
+        if (text == "\n")
             StartBlock(HelpBlock::Kind::CodeLine);
         else
             Append(text, HelpSpan::Code);
@@ -291,20 +323,20 @@ void Collector::Text(MD_TEXTTYPE type, QString text) {
     }
     switch (type) {
         case MD_TEXT_NULLCHAR:
-            text = QString(QChar(Replacement));
+            text = Replacement;
             break;
         case MD_TEXT_BR:
-            text = QString(QChar::LineSeparator);
+            text = "\u2028";  // a line break within the paragraph
             break;
         case MD_TEXT_SOFTBR:
-            text = QStringLiteral(" ");
+            text = " ";
             break;
         case MD_TEXT_ENTITY:
             text = DecodeEntity(text);
             break;
         default:
             // A tab separates a table's cells; in prose it is only a space.
-            text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            std::replace(text.begin(), text.end(), '\t', ' ');
             break;
     }
     Append(text, Style());
@@ -312,7 +344,7 @@ void Collector::Text(MD_TEXTTYPE type, QString text) {
 
 }  // namespace
 
-std::vector<HelpBlock> ParseHelpMarkdown(const QByteArray& utf8) {
+std::vector<HelpBlock> ParseHelpMarkdown(std::string_view utf8) {
     Collector collector;
     MD_PARSER parser{};
     parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS | MD_FLAG_NOHTML;
@@ -333,17 +365,46 @@ std::vector<HelpBlock> ParseHelpMarkdown(const QByteArray& utf8) {
         return 0;
     };
     parser.text = [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* self) {
-        static_cast<Collector*>(self)->Text(type, FromMd(text, size));
+        static_cast<Collector*>(self)->Text(type, std::string(text, size));
         return 0;
     };
-    md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, &collector);
+    md_parse(utf8.data(), MD_SIZE(utf8.size()), &parser, &collector);
     return std::move(collector.blocks);
 }
 
-QString BlockText(const HelpBlock& block) {
-    QString text;
+std::string BlockText(const HelpBlock& block) {
+    std::string text;
     for (const HelpSpan& span : block.spans) text += span.text;
     return text;
+}
+
+std::string HeadingAnchor(std::string_view heading) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!heading.empty() && blank(heading.front())) heading.remove_prefix(1);
+    while (!heading.empty() && blank(heading.back())) heading.remove_suffix(1);
+    std::string anchor;
+    for (char c : heading) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c >= 'A' && c <= 'Z')
+            anchor += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || byte >= 0x80)
+            anchor += c;
+        else if (blank(c))
+            anchor += '-';
+    }
+    return anchor;
+}
+
+std::string HelpAnchors::Unique(std::string_view title) {
+    const std::string base = HeadingAnchor(title);
+    std::string anchor = base;
+    if (anchors_.contains(anchor)) {
+        int& n = nextSuffix_[base];
+        do anchor = base + "-" + std::to_string(++n);
+        while (anchors_.contains(anchor));
+    }
+    anchors_.insert(anchor);
+    return anchor;
 }
 
 }  // namespace orvane

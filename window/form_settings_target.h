@@ -1,23 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "settings/settings_target.h"
-
-class QWidget;
 
 namespace orvane {
 
-class ControlLooks;
+class ConsoleWindow;
 class Engine;
+class WindowView;
 
-// The main window as the settings restore and save see it: the outer bounds of the window, the
-// looks of the command line and of the transcript (ControlLooks), and the engine's hold mode and
-// unit pair.
+// The main window as the settings restore and save see it: the window's outer bounds (from its
+// view, within the bounds that a user can reach), the looks of the command line and of the
+// transcript (the console's), and the engine's hold mode and unit pair.
 class FormSettingsTarget : public SettingsTarget {
 public:
-    FormSettingsTarget(QWidget& window, ControlLooks& looks, Engine& engine);
+    FormSettingsTarget(WindowView& view, ConsoleWindow& console, Engine& engine);
 
     void SetFormHeight(int height) override;
     void SetFormWidth(int width) override;
@@ -47,9 +43,11 @@ public:
 private:
     template <class Change>
     void ChangeBounds(Change change);
+    template <class Change>
+    void ChangeLook(Control control, Change change);
 
-    QWidget& window_;
-    ControlLooks& looks_;
+    WindowView& view_;
+    ConsoleWindow& console_;
     Engine& engine_;
 };
 

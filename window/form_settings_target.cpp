@@ -1,14 +1,12 @@
-#include "console/form_settings_target.h"
+#include "window/form_settings_target.h"
 
-#include <QFont>
-#include <QString>
 #include <algorithm>
 
-#include "console/control_looks.h"
-#include "console/outer_bounds.h"
-#include "console/text_bytes.h"
-#include "console/window_placement.h"
 #include "engine/engine.h"
+#include "window/console_window.h"
+#include "window/system_text.h"
+#include "window/window_placement.h"
+#include "window/window_view.h"
 
 namespace orvane {
 namespace {
@@ -29,90 +27,97 @@ int Extent(int stored, int minimum, int desktop) {
 
 }  // namespace
 
-FormSettingsTarget::FormSettingsTarget(QWidget& window, ControlLooks& looks, Engine& engine)
-    : window_(window), looks_(looks), engine_(engine) {}
+FormSettingsTarget::FormSettingsTarget(WindowView& view, ConsoleWindow& console, Engine& engine)
+    : view_(view), console_(console), engine_(engine) {}
 
 // Each bound is set on its own, the others kept, in the order the restore reads them.
 template <class Change>
 void FormSettingsTarget::ChangeBounds(Change change) {
-    QRect bounds = OuterBounds(window_);
+    Rect bounds = view_.OuterBounds();
     change(bounds);
-    SetOuterBounds(window_, bounds);
+    view_.SetOuterBounds(bounds);
 }
 
 void FormSettingsTarget::SetFormHeight(int height) {
-    int used = Extent(height, MinimumOuterSize(window_).height(), DesktopSize(AvailableScreenAreas()).height());
-    ChangeBounds([used](QRect& bounds) { bounds.setHeight(used); });
+    const int used = Extent(height, view_.MinimumOuterSize().height, DesktopSize(view_.ScreenAreas()).height);
+    ChangeBounds([used](Rect& bounds) { bounds.height = used; });
 }
 void FormSettingsTarget::SetFormWidth(int width) {
-    int used = Extent(width, MinimumOuterSize(window_).width(), DesktopSize(AvailableScreenAreas()).width());
-    ChangeBounds([used](QRect& bounds) { bounds.setWidth(used); });
+    const int used = Extent(width, view_.MinimumOuterSize().width, DesktopSize(view_.ScreenAreas()).width);
+    ChangeBounds([used](Rect& bounds) { bounds.width = used; });
 }
 void FormSettingsTarget::SetFormLeft(int left) {
-    ChangeBounds([left](QRect& bounds) { bounds.moveLeft(Position(left)); });
+    ChangeBounds([left](Rect& bounds) { bounds.left = Position(left); });
 }
 void FormSettingsTarget::SetFormTop(int top) {
-    ChangeBounds([top](QRect& bounds) { bounds.moveTop(Position(top)); });
+    ChangeBounds([top](Rect& bounds) { bounds.top = Position(top); });
 }
 
 int FormSettingsTarget::FormHeight() const {
-    return OuterBounds(window_).height();
+    return view_.OuterBounds().height;
 }
 int FormSettingsTarget::FormWidth() const {
-    return OuterBounds(window_).width();
+    return view_.OuterBounds().width;
 }
 int FormSettingsTarget::FormLeft() const {
-    return OuterBounds(window_).left();
+    return view_.OuterBounds().left;
 }
 int FormSettingsTarget::FormTop() const {
-    return OuterBounds(window_).top();
-}
-void FormSettingsTarget::CenterOnScreen() {
-    orvane::CenterOnScreen(window_);
-}
-bool FormSettingsTarget::CaptionOnScreen() const {
-    return CaptionReachable(OuterBounds(window_), AvailableScreenAreas());
+    return view_.OuterBounds().top;
 }
 
-// Fonts come back in the regular style whatever was chosen before: only name and size are kept.
+void FormSettingsTarget::CenterOnScreen() {
+    const std::vector<Rect> screens = view_.ScreenAreas();
+    if (!screens.empty()) view_.SetOuterBounds(CenteredIn(view_.OuterBounds(), screens.front()));
+}
+
+bool FormSettingsTarget::CaptionOnScreen() const {
+    return CaptionReachable(view_.OuterBounds(), view_.ScreenAreas());
+}
+
+template <class Change>
+void FormSettingsTarget::ChangeLook(Control control, Change change) {
+    ControlLook look = console_.look(control);
+    change(look);
+    console_.SetLook(control, look);
+}
+
+// Fonts come back in the regular style and the designed character set whatever was chosen
+// before: only name and size are kept.
 void FormSettingsTarget::SetFontName(Control control, const std::string& name) {
-    QFont font = looks_.Font(control);
-    font.setFamily(FromBytes(name));
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    looks_.SetFont(control, font);
+    ChangeLook(control, [&name](ControlLook& look) {
+        FontDescription& font = look.font;
+        font.name = Utf8FromSystemText(name);
+        font.weight = FontDescription::Regular;
+        font.italic = font.underline = font.strikeOut = false;
+        font.charset = FontDescription::AnsiCharset;
+    });
 }
 
 void FormSettingsTarget::SetFontSize(Control control, int points) {
-    QFont font = looks_.Font(control);
-    if (points > 0) font.setPointSize(points);  // a size Qt cannot show keeps the one it has
-    looks_.SetFont(control, font);
+    if (points <= 0) return;  // a size no font can have keeps the one it has
+    ChangeLook(control, [points](ControlLook& look) { look.font.points = points; });
 }
 
 void FormSettingsTarget::SetFontColor(Control control, std::int32_t color) {
-    looks_.SetFontColor(control, color);
+    ChangeLook(control, [color](ControlLook& look) { look.fontColor = color; });
 }
 
 void FormSettingsTarget::SetBackgroundColor(Control control, std::int32_t color) {
-    looks_.SetBackgroundColor(control, color);
+    ChangeLook(control, [color](ControlLook& look) { look.backgroundColor = color; });
 }
 
 std::string FormSettingsTarget::FontName(Control control) const {
-    return ToBytes(looks_.Font(control).family());
+    return SystemTextFromUtf8(console_.look(control).font.name);
 }
-
 int FormSettingsTarget::FontSize(Control control) const {
-    QFont font = looks_.Font(control);
-    return font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    return console_.look(control).font.points;
 }
-
 std::int32_t FormSettingsTarget::FontColor(Control control) const {
-    return looks_.FontColor(control);
+    return console_.look(control).fontColor;
 }
 std::int32_t FormSettingsTarget::BackgroundColor(Control control) const {
-    return looks_.BackgroundColor(control);
+    return console_.look(control).backgroundColor;
 }
 
 void FormSettingsTarget::SetHoldMode(bool hold) {
