@@ -5,17 +5,13 @@
 #include <array>
 #include <vector>
 
-#include "console/window_texts.h"
-#include "settings/color_value.h"
-#include "win32/control_look.h"
+#include "win32/gdi_look.h"
 #include "win32/wide_text.h"
+#include "window/window_texts.h"
 
 namespace orvane::win32 {
 namespace {
 
-// The dialogs' own font is a Japanese proportional Gothic. Where it is not installed under its
-// name (Windows without its Japanese fonts, Wine) the font dialog could not select it and would
-// open on whatever font comes first: the same kind of font under another name stands in.
 constexpr const wchar_t* GothicStandIns[] = {L"MS PGothic", L"IPAPGothic", L"IPAGothic"};
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -23,10 +19,10 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
     return 0;
 }
 
-bool Installed(const std::wstring& face) {
+bool Installed(const wchar_t* face) {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
     bool found = false;
     HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
@@ -34,69 +30,70 @@ bool Installed(const std::wstring& face) {
     return found;
 }
 
-std::wstring DialogFace() {
-    const std::wstring designedFace = WideFromUtf8(window_text::DialogFontFamily);
-    if (Installed(designedFace)) return designedFace;
-    for (const wchar_t* standIn : GothicStandIns)
-        if (Installed(standIn)) return standIn;
-    return designedFace;
-}
-
 }  // namespace
 
-DialogFont InitialDialogFont(int dpi) {
-    DialogFont offered;
-    offered.font.lfHeight = -MulDiv(window_text::DialogFontPixels, dpi, 96);
-    offered.font.lfWeight = FW_NORMAL;
-    offered.font.lfCharSet = SHIFTJIS_CHARSET;
-    offered.font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    lstrcpynW(offered.font.lfFaceName, DialogFace().c_str(), LF_FACESIZE);
-    offered.color = color::clWindowText;
-    return offered;
+void ShowErrorBox(HWND owner, std::string_view message) {
+    MessageBoxW(owner, WideFromMessage(message).c_str(), WideFromUtf8(window_text::Title).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
-void ShowErrorBox(HWND owner, const std::wstring& message) {
-    MessageBoxW(owner, message.c_str(), WideFromBytes(window_text::Title).c_str(), MB_OK | MB_ICONERROR);
+// The font dialog could not select a font it does not know and would open on whatever font
+// comes first.
+LOGFONTW DialogLogFont(const FontDescription& font, int dpi) {
+    LOGFONTW logFont = LogFontOf(font, dpi);
+    if (font.name != window_text::DialogFontFamily || Installed(logFont.lfFaceName)) return logFont;
+    for (const wchar_t* standIn : GothicStandIns) {
+        if (!Installed(standIn)) continue;
+        lstrcpynW(logFont.lfFaceName, standIn, LF_FACESIZE);
+        break;
+    }
+    return logFont;
 }
 
-std::optional<std::wstring> AskSaveFileName(HWND owner, const std::wstring& fileName) {
+void CommonDialogs::ShowError(std::string_view message) {
+    ShowErrorBox(owner_, message);
+}
+
+std::optional<std::string> CommonDialogs::AskSaveFileName(const std::string& fileName) {
     std::vector<wchar_t> name(32768, L'\0');
-    lstrcpynW(name.data(), fileName.c_str(), static_cast<int>(name.size()));
+    lstrcpynW(name.data(), WideFromUtf8(fileName).c_str(), static_cast<int>(name.size()));
     // Text file, matching every name that ends in "txt".
-    static constexpr wchar_t Filter[] = L"Text file\0*txt\0";
+    std::wstring filter =
+        WideFromUtf8(window_text::SaveFilterName) + L'\0' + WideFromUtf8(window_text::SaveFilterPattern) + L'\0';
     // Transcripts are saved in the working folder: without it the dialog would open where this
     // program last saved, in another run and perhaps another folder.
     std::vector<wchar_t> workingFolder(32768, L'\0');
     GetCurrentDirectoryW(static_cast<DWORD>(workingFolder.size()), workingFolder.data());
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
+    dialog.hwndOwner = owner_;
     dialog.lpstrInitialDir = workingFolder.data();
-    dialog.lpstrFilter = Filter;
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = static_cast<DWORD>(name.size());
     // The working folder stays where the program started, for every later lookup in it.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameW(&dialog)) return std::nullopt;
-    return std::wstring(name.data());
+    return Utf8FromWide(name.data());
 }
 
-std::optional<DialogFont> AskFont(HWND owner, const DialogFont& offered) {
-    DialogFont chosen = offered;
+std::optional<FontChoice> CommonDialogs::AskFont(const FontChoice& offered) {
+    LOGFONTW font = DialogLogFont(offered.font, dpi_);
     CHOOSEFONTW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpLogFont = &chosen.font;
+    dialog.hwndOwner = owner_;
+    dialog.lpLogFont = &font;
     dialog.rgbColors = ColorRefOf(offered.color);
     dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
     if (!ChooseFontW(&dialog)) return std::nullopt;
+    FontChoice chosen{DescriptionOf(font, dpi_), offered.color};
     // The colour changes only when one was picked: otherwise a system colour stays a reference.
     if (dialog.rgbColors != ColorRefOf(offered.color)) chosen.color = static_cast<std::int32_t>(dialog.rgbColors);
     return chosen;
 }
 
-std::optional<std::int32_t> AskColor(HWND owner, std::int32_t offered) {
+std::optional<std::int32_t> CommonDialogs::AskColor(std::int32_t offered) {
     static std::array<COLORREF, 16> customColors = [] {
         std::array<COLORREF, 16> colors{};
         colors.fill(RGB(255, 255, 255));
@@ -104,7 +101,7 @@ std::optional<std::int32_t> AskColor(HWND owner, std::int32_t offered) {
     }();
     CHOOSECOLORW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
+    dialog.hwndOwner = owner_;
     dialog.rgbResult = ColorRefOf(offered);
     dialog.lpCustColors = customColors.data();
     dialog.Flags = CC_RGBINIT | CC_FULLOPEN;

@@ -9,31 +9,38 @@
 #include <optional>
 #include <string>
 
+#include "window/window_dialogs.h"
+
 namespace orvane::win32 {
 
-// A font as the font dialog offers and returns it: the font (its height in pixels at the
-// window's resolution) and its colour as a colour value, so that the window-text colour stays
-// a reference to the desktop's palette until a colour is picked.
-struct DialogFont {
-    LOGFONTW font{};
-    std::int32_t color = 0;
+// An error box titled with the application title; the message as WindowDialogs::ShowError
+// takes it.
+void ShowErrorBox(HWND owner, std::string_view message);
+
+// The dialogs' own font as GDI draws it at `dpi`: the Japanese Gothic of the design, or where
+// no font of its name is installed (Windows without its Japanese fonts, Wine) the same kind of
+// font under another name.
+LOGFONTW DialogLogFont(const FontDescription& font, int dpi);
+
+class CommonDialogs : public WindowDialogs {
+public:
+    // The dialogs are modal to `owner`; font heights are at `dpi`.
+    CommonDialogs(HWND owner, int dpi) : owner_(owner), dpi_(dpi) {}
+    void setOwner(HWND owner) { owner_ = owner; }
+    void setDpi(int dpi) { dpi_ = dpi; }
+
+    void ShowError(std::string_view message) override;
+    // Text files, opened in the working folder. No extension is added and an existing file is
+    // replaced without a question. File names are UTF-8, as the files' calls take them on
+    // Windows (a proposal from the command line is ASCII, the same in every code page).
+    std::optional<std::string> AskSaveFileName(const std::string& fileName) override;
+    // With its effects (strike-out, underline, colour).
+    std::optional<FontChoice> AskFont(const FontChoice& offered) override;
+    std::optional<std::int32_t> AskColor(std::int32_t offered) override;
+
+private:
+    HWND owner_;
+    int dpi_;
 };
-
-// What the font dialog offers before anything was accepted in it: the dialogs' own Japanese
-// Gothic, 12 pixels high at 96 dots per inch, Shift-JIS, regular, in the window-text colour.
-DialogFont InitialDialogFont(int dpi);
-
-// An error box titled with the application title.
-void ShowErrorBox(HWND owner, const std::wstring& message);
-
-// The save dialog for text files, opened on `fileName`: the name accepted, exactly as the
-// dialog returns it. No extension is added and an existing file is replaced without a question.
-std::optional<std::wstring> AskSaveFileName(HWND owner, const std::wstring& fileName);
-
-// The font dialog with its effects (strike-out, underline, colour), opened on `offered`.
-std::optional<DialogFont> AskFont(HWND owner, const DialogFont& offered);
-
-// The colour dialog, opened on the colour value `offered`: the plain colour value accepted.
-std::optional<std::int32_t> AskColor(HWND owner, std::int32_t offered);
 
 }  // namespace orvane::win32

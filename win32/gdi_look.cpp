@@ -1,9 +1,7 @@
-#include "win32/control_look.h"
+#include "win32/gdi_look.h"
 
 #include <cmath>
 
-#include "settings/color_value.h"
-#include "settings/designed_look.h"
 #include "win32/wide_text.h"
 
 namespace orvane::win32 {
@@ -13,78 +11,60 @@ COLORREF ColorRefOf(std::int32_t value) {
     return static_cast<COLORREF>(value) & 0x00FFFFFF;
 }
 
-int PixelsForPoints(int points, int dpi) {
-    return MulDiv(points, dpi, 72);
+LOGFONTW LogFontOf(const FontDescription& font, int dpi) {
+    LOGFONTW logFont{};
+    logFont.lfHeight = -MulDiv(font.points, dpi, 72);
+    logFont.lfWeight = font.weight;
+    logFont.lfItalic = font.italic;
+    logFont.lfUnderline = font.underline;
+    logFont.lfStrikeOut = font.strikeOut;
+    logFont.lfCharSet = static_cast<BYTE>(font.charset);
+    logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    logFont.lfQuality = DEFAULT_QUALITY;
+    logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    lstrcpynW(logFont.lfFaceName, WideFromUtf8(font.name).c_str(), LF_FACESIZE);
+    return logFont;
 }
 
-int PointsForPixels(int pixels, int dpi) {
-    return static_cast<int>(std::lround(std::abs(pixels) * 72.0 / dpi));
-}
-
-ControlLook::ControlLook(int dpi)
-    : points_(designed::FontSize), dpi_(dpi), fontColor_(designed::FontColor), backColor_(designed::BackgroundColor) {
-    SetRegularStyle();
-    SetFontName(WideFromBytes(designed::FontName));
-    brush_ = CreateSolidBrush(backColorRef());
-}
-
-ControlLook::~ControlLook() {
-    if (font_) DeleteObject(font_);
-    if (brush_) DeleteObject(brush_);
-}
-
-void ControlLook::SetFontName(const std::wstring& name) {
-    lstrcpynW(face_.lfFaceName, name.c_str(), LF_FACESIZE);
-    MakeFont();
-}
-
-void ControlLook::SetFontSize(int points) {
-    points_ = points;
-    MakeFont();
-}
-
-void ControlLook::SetBackgroundColor(std::int32_t color) {
-    backColor_ = color;
-    if (brush_) DeleteObject(brush_);
-    brush_ = CreateSolidBrush(backColorRef());
-}
-
-void ControlLook::SetRegularStyle() {
-    face_.lfWeight = FW_NORMAL;
-    face_.lfItalic = face_.lfUnderline = face_.lfStrikeOut = FALSE;
-    face_.lfCharSet = ANSI_CHARSET;
-    face_.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    face_.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    face_.lfQuality = DEFAULT_QUALITY;
-    face_.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    MakeFont();
-}
-
-void ControlLook::SetFont(const LOGFONTW& logFont, std::int32_t color) {
-    face_ = logFont;
-    points_ = PointsForPixels(logFont.lfHeight, dpi_);
-    fontColor_ = color;
-    MakeFont();
-}
-
-void ControlLook::SetDpi(int dpi) {
-    dpi_ = dpi;
-    MakeFont();
-}
-
-LOGFONTW ControlLook::logFont() const {
-    LOGFONTW font = face_;
-    font.lfHeight = -PixelsForPoints(points_, dpi_);
-    font.lfWidth = 0;
+FontDescription DescriptionOf(const LOGFONTW& logFont, int dpi) {
+    FontDescription font;
+    font.name = Utf8FromWide(logFont.lfFaceName);
+    font.points = std::max(1, static_cast<int>(std::lround(std::abs(logFont.lfHeight) * 72.0 / dpi)));
+    font.weight = logFont.lfWeight == FW_DONTCARE ? FontDescription::Regular : static_cast<int>(logFont.lfWeight);
+    font.italic = logFont.lfItalic != 0;
+    font.underline = logFont.lfUnderline != 0;
+    font.strikeOut = logFont.lfStrikeOut != 0;
+    font.charset = logFont.lfCharSet;
     return font;
 }
 
-void ControlLook::MakeFont() {
-    if (face_.lfFaceName[0] == L'\0') return;  // still being built
-    LOGFONTW font = logFont();
-    HFONT made = CreateFontIndirectW(&font);
+GdiLook::GdiLook(const ControlLook& look, int dpi) {
+    Set(look, dpi);
+}
+
+GdiLook::~GdiLook() {
+    Free();
+}
+
+// The new font and brush are made before the old ones go: a control may hold the old font
+// until it is given the new one.
+void GdiLook::Set(const ControlLook& look, int dpi) {
+    const LOGFONTW logFont = LogFontOf(look.font, dpi);
+    HFONT font = CreateFontIndirectW(&logFont);
+    text_ = ColorRefOf(look.fontColor);
+    back_ = ColorRefOf(look.backgroundColor);
+    HBRUSH brush = CreateSolidBrush(back_);
+    Free();
+    font_ = font;
+    brush_ = brush;
+}
+
+void GdiLook::Free() {
     if (font_) DeleteObject(font_);
-    font_ = made;
+    if (brush_) DeleteObject(brush_);
+    font_ = nullptr;
+    brush_ = nullptr;
 }
 
 }  // namespace orvane::win32

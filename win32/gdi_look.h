@@ -1,14 +1,14 @@
 #pragma once
 
-// The look of the command line and of the transcript: a font (name, whole points, style and
-// character set), its colour and the background colour, as the settings and the dialogs deal
-// in them. ControlLook keeps them and makes the GDI font and brush that the control draws
-// with, at the window's resolution.
+// The GDI font and brush that a control draws its look (window/control_look.h) with, at the
+// window's resolution: the command line and the transcript each have one, made again when the
+// look or the resolution changes.
 
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
+
+#include "window/control_look.h"
 
 namespace orvane::win32 {
 
@@ -16,51 +16,30 @@ namespace orvane::win32 {
 // system colour reference takes the desktop's colour of that index.
 COLORREF ColorRefOf(std::int32_t value);
 
-// Pixels for whole points at `dpi`, and back, as a font's height is given and asked for.
-int PixelsForPoints(int points, int dpi);
-int PointsForPixels(int pixels, int dpi);
+// The font of a description at `dpi`, its height in pixels; and back, the height in whole points.
+LOGFONTW LogFontOf(const FontDescription& font, int dpi);
+FontDescription DescriptionOf(const LOGFONTW& font, int dpi);
 
-class ControlLook {
+class GdiLook {
 public:
-    // The designed look: Verdana 10 points, white on black, regular, ANSI character set.
-    explicit ControlLook(int dpi);
-    ~ControlLook();
-    ControlLook(const ControlLook&) = delete;
-    ControlLook& operator=(const ControlLook&) = delete;
+    GdiLook(const ControlLook& look, int dpi);
+    ~GdiLook();
+    GdiLook(const GdiLook&) = delete;
+    GdiLook& operator=(const GdiLook&) = delete;
 
-    // Name, size and colours as the settings set them; the style is kept.
-    void SetFontName(const std::wstring& name);
-    void SetFontSize(int points);
-    void SetFontColor(std::int32_t color) { fontColor_ = color; }
-    void SetBackgroundColor(std::int32_t color);
-    // The style back to regular with the designed character set: how every start begins.
-    void SetRegularStyle();
-    // A whole font as the font dialog returns it: its height in `logFont` at this resolution.
-    void SetFont(const LOGFONTW& logFont, std::int32_t color);
-    void SetDpi(int dpi);
-
-    std::wstring fontName() const { return face_.lfFaceName; }
-    int fontSize() const { return points_; }
-    std::int32_t fontColor() const { return fontColor_; }
-    std::int32_t backgroundColor() const { return backColor_; }
-    // The font at this resolution, with its height in pixels.
-    LOGFONTW logFont() const;
+    void Set(const ControlLook& look, int dpi);
 
     HFONT font() const { return font_; }
     HBRUSH brush() const { return brush_; }
-    COLORREF textColorRef() const { return ColorRefOf(fontColor_); }
-    COLORREF backColorRef() const { return ColorRefOf(backColor_); }
+    COLORREF textColor() const { return text_; }
+    COLORREF backColor() const { return back_; }
 
 private:
-    void MakeFont();
+    void Free();
 
-    LOGFONTW face_{};
-    int points_;
-    int dpi_;
-    std::int32_t fontColor_;
-    std::int32_t backColor_;
     HFONT font_ = nullptr;
     HBRUSH brush_ = nullptr;
+    COLORREF text_ = 0, back_ = 0;
 };
 
 }  // namespace orvane::win32

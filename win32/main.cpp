@@ -2,6 +2,11 @@
 // working folder, the user's Orvane folder (%APPDATA%\orvane) or the program's own folder;
 // with --user-folder (the Start menu's way of starting it) the user's folder becomes the
 // working folder, prepared first. The exit code is 0 whatever happens once the window runs.
+//
+// --help and --version are answered as a Windows program without a console answers them: in a
+// message box, or, where whoever started it gave it an output (a script's pipe or file, as in
+// `Orvane.exe --version > version.txt`), written there, so that scripts and tests can read the
+// answer. A usage error is answered the same way, on the error output, with exit code 2.
 
 #include <windows.h>
 // After windows.h, which declares what they use:
@@ -9,35 +14,40 @@
 #include <shellapi.h>
 
 #include <exception>
-#include <filesystem>
-#include <string_view>
+#include <string>
+#include <vector>
 
-#include "files/data_folders.h"
 #include "win32/common_dialogs.h"
 #include "win32/tform1.h"
 #include "win32/wide_text.h"
+#include "window/window_options.h"
+#include "window/window_texts.h"
 
 namespace {
 
-// Makes the user's Orvane folder the working folder, creating it and giving it the program's
-// table first where needed. Without its folder the window still runs where it was started.
-void EnterUserFolder() {
-    try {
-        const std::filesystem::path folder = orvane::UserDataFolder();
-        orvane::PrepareUserFolder(folder, orvane::InstalledDataFolder() / "unit.dat");
-        std::filesystem::current_path(folder);
-    } catch (const std::exception& error) {
-        orvane::win32::ShowErrorBox(nullptr, orvane::win32::WideFromMessage(error.what()) + L".");
-    }
-}
+constexpr const char* Program = "Orvane";
 
-bool AskedForUserFolder() {
+std::vector<std::string> Arguments() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    bool asked = false;
-    for (int i = 1; i < count; ++i) asked = asked || std::wstring_view(arguments[i]) == L"--user-folder";
+    std::vector<std::string> utf8;
+    for (int i = 1; i < count; ++i) utf8.push_back(orvane::win32::Utf8FromWide(arguments[i]));
     LocalFree(arguments);
-    return asked;
+    return utf8;
+}
+
+// Writes `text` to the standard handle if the program was given one; false if not.
+bool WriteToStandard(DWORD which, const std::string& text) {
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || GetFileType(handle) == FILE_TYPE_UNKNOWN) return false;
+    DWORD written = 0;
+    return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
+}
+
+void Answer(DWORD which, const std::string& text, UINT icon) {
+    if (WriteToStandard(which, text)) return;
+    MessageBoxW(nullptr, orvane::win32::WideFromUtf8(text).c_str(),
+                orvane::win32::WideFromUtf8(orvane::window_text::Title).c_str(), MB_OK | icon);
 }
 
 int RunMessageLoop(orvane::win32::TForm1& form) {
@@ -53,18 +63,41 @@ int RunMessageLoop(orvane::win32::TForm1& form) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+    const std::vector<std::string> arguments = Arguments();
+    const orvane::WindowOptions options =
+        orvane::ParseWindowOptions(std::vector<std::string_view>(arguments.begin(), arguments.end()));
+    switch (options.request) {
+        case orvane::WindowOptions::Request::ShowHelp:
+            Answer(STD_OUTPUT_HANDLE, orvane::WindowHelpText(Program, "%APPDATA%\\orvane", ""), MB_ICONINFORMATION);
+            return 0;
+        case orvane::WindowOptions::Request::ShowVersion:
+            Answer(STD_OUTPUT_HANDLE, orvane::WindowVersionText(Program), MB_ICONINFORMATION);
+            return 0;
+        case orvane::WindowOptions::Request::Error:
+            Answer(STD_ERROR_HANDLE, orvane::WindowUsageError(Program, options.error), MB_ICONERROR);
+            return 2;
+        case orvane::WindowOptions::Request::Run:
+            break;
+    }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    if (AskedForUserFolder()) EnterUserFolder();
+    if (options.userFolder) {
+        // Without its folder the window still runs where it was started.
+        try {
+            orvane::EnterUserFolder();
+        } catch (const std::exception& error) {
+            orvane::win32::ShowErrorBox(nullptr, orvane::window_text::ErrorBoxText(error.what()));
+        }
+    }
     // The handlers show their own errors; this catches what escapes start-up or the loop.
     try {
         orvane::win32::TForm1 form;
         form.Show(show);
         RunMessageLoop(form);
     } catch (const std::exception& error) {
-        orvane::win32::ShowErrorBox(nullptr, orvane::win32::WideFromMessage(error.what()) + L".");
+        orvane::win32::ShowErrorBox(nullptr, orvane::window_text::ErrorBoxText(error.what()));
     } catch (...) {
-        orvane::win32::ShowErrorBox(nullptr, L"Unknown error.");
+        orvane::win32::ShowErrorBox(nullptr, orvane::window_text::ErrorBoxText(orvane::window_text::UnknownError));
     }
     return 0;
 }

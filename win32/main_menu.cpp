@@ -1,40 +1,11 @@
 #include "win32/main_menu.h"
 
-#include <iterator>
-#include <string_view>
 #include <vector>
 
-#include "win32/tform1.h"
+#include "win32/wide_text.h"
 
 namespace orvane::win32 {
 namespace {
-
-// One entry of the menu bar, as designed.
-struct MenuEntry {
-    const wchar_t* caption;  // "&" stands before the access key; "-" makes a separator
-    int level;               // 0 a menu of the bar, 1 an entry of a menu, 2 an entry of a submenu
-    MenuHandler handler;     // none for menus, submenus and separators
-};
-
-constexpr MenuEntry Entries[] = {
-    {L"&File", 0, nullptr},
-    {L"&Save", 1, &TForm1::Save1Click},
-    {L"-", 1, nullptr},
-    {L"&Close", 1, &TForm1::Close1Click},
-    {L"&Exit", 1, &TForm1::exit1Click},
-    {L"&Setup", 0, nullptr},
-    {L"&Font", 1, nullptr},
-    {L"&Command", 2, &TForm1::Command2Click},
-    {L"&Output", 2, &TForm1::Output1Click},
-    {L"&Back color", 1, nullptr},
-    {L"&Command", 2, &TForm1::Command3Click},
-    {L"&Output", 2, &TForm1::Output2Click},
-    {L"&Default", 1, &TForm1::Default1Click},
-    {L"&Help", 0, nullptr},
-    {L"&Version", 1, &TForm1::Version1Click},
-    {L"-", 1, nullptr},
-    {L"&Help", 1, &TForm1::Help2Click},
-};
 
 // Command numbers start above the ones the system uses for its own menus.
 constexpr int FirstCommand = 100;
@@ -44,27 +15,30 @@ constexpr int FirstCommand = 100;
 HMENU CreateMainMenu() {
     HMENU bar = CreateMenu();
     std::vector<HMENU> open{bar};  // the menu of each level above the entry being added
-    for (int index = 0; index < static_cast<int>(std::size(Entries)); ++index) {
-        const MenuEntry& entry = Entries[index];
+    const auto entries = MainMenuEntries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const MenuEntry& entry = entries[index];
         open.resize(static_cast<std::size_t>(entry.level) + 1);
         HMENU parent = open.back();
-        if (entry.caption == std::wstring_view(L"-")) {
+        const std::wstring caption = WideFromUtf8(entry.caption);
+        if (entry.separator()) {
             AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
         } else if (!entry.handler) {
             HMENU menu = CreatePopupMenu();
-            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), entry.caption);
+            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), caption.c_str());
             open.push_back(menu);
         } else {
-            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstCommand + index), entry.caption);
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstCommand + index), caption.c_str());
         }
     }
     return bar;
 }
 
 MenuHandler HandlerOf(int command) {
+    const auto entries = MainMenuEntries();
     const int index = command - FirstCommand;
-    if (index < 0 || index >= static_cast<int>(std::size(Entries))) return nullptr;
-    return Entries[index].handler;
+    if (index < 0 || index >= static_cast<int>(entries.size())) return nullptr;
+    return entries[static_cast<std::size_t>(index)].handler;
 }
 
 }  // namespace orvane::win32

@@ -1,15 +1,14 @@
 #pragma once
 
-// MainMenu1, the menu bar, as a table: each item runs a handler of TForm1 by name.
+// MainMenu1, the menu bar, built from the table of window/main_menu.h: each item carries a
+// command number that HandlerOf turns back into the console's handler.
 
 #include <windows.h>
 
+#include "window/main_menu.h"
+
 namespace orvane::win32 {
 
-class TForm1;
-using MenuHandler = void (TForm1::*)();
-
-// Builds the menu bar. Items carry command numbers that HandlerOf turns back into handlers.
 HMENU CreateMainMenu();
 // The handler of a menu command number, or null for a number of no item.
 MenuHandler HandlerOf(int command);

@@ -1,12 +1,9 @@
-#include "win32/window_bounds.h"
+#include "win32/outer_bounds.h"
 
-#include <algorithm>
+#include "window/window_placement.h"
 
 namespace orvane::win32 {
 namespace {
-
-// The caption strip that must lie on a screen, and how much of it, in pixels at 96 dpi.
-constexpr int CaptionHeight = 32, GrabWidth = 48;
 
 int ToScreen(int pixels, int dpi) {
     return MulDiv(pixels, dpi, 96);
@@ -15,26 +12,29 @@ int FromScreen(int pixels, int dpi) {
     return MulDiv(pixels, 96, dpi);
 }
 
-struct CaptionSearch {
-    RECT strip;
-    int grabWidth;
-    bool found = false;
+struct MonitorSearch {
+    int dpi;
+    std::vector<Rect> areas;
 };
 
-BOOL CALLBACK CheckMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
-    auto& search = *reinterpret_cast<CaptionSearch*>(data);
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    auto& search = *reinterpret_cast<MonitorSearch*>(data);
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    RECT piece;
-    if (GetMonitorInfoW(monitor, &info) && IntersectRect(&piece, &search.strip, &info.rcWork) &&
-        piece.right - piece.left >= search.grabWidth)
-        search.found = true;
-    return !search.found;
+    if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+    const RECT& work = info.rcWork;
+    const Rect area{FromScreen(work.left, search.dpi), FromScreen(work.top, search.dpi),
+                    FromScreen(work.right - work.left, search.dpi), FromScreen(work.bottom - work.top, search.dpi)};
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+        search.areas.insert(search.areas.begin(), area);
+    else
+        search.areas.push_back(area);
+    return TRUE;
 }
 
 }  // namespace
 
-Bounds OuterBounds(HWND window, int dpi) {
+Rect OuterBounds(HWND window, int dpi) {
     RECT screen;
     if (IsIconic(window)) {
         WINDOWPLACEMENT placement{};
@@ -48,32 +48,25 @@ Bounds OuterBounds(HWND window, int dpi) {
             FromScreen(screen.bottom - screen.top, dpi)};
 }
 
-void SetOuterBounds(HWND window, const Bounds& bounds, int dpi) {
+void SetOuterBounds(HWND window, const Rect& bounds, int dpi) {
     SetWindowPos(window, nullptr, ToScreen(bounds.left, dpi), ToScreen(bounds.top, dpi), ToScreen(bounds.width, dpi),
                  ToScreen(bounds.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+std::vector<Rect> ScreenAreas(int dpi) {
+    MonitorSearch search{dpi, {}};
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&search));
+    return search.areas;
+}
+
 void CenterOnScreen(HWND window) {
-    RECT bounds, work;
+    RECT bounds;
     GetWindowRect(window, &bounds);
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-bool CaptionReachable(const Bounds& bounds, int dpi) {
-    CaptionSearch search;
-    search.strip = {ToScreen(bounds.left, dpi), ToScreen(bounds.top, dpi), ToScreen(bounds.left + bounds.width, dpi),
-                    ToScreen(bounds.top + std::min(bounds.height, CaptionHeight), dpi)};
-    search.grabWidth = ToScreen(GrabWidth, dpi);
-    EnumDisplayMonitors(nullptr, nullptr, CheckMonitor, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-SIZE DesktopSize(int dpi) {
-    return {FromScreen(GetSystemMetrics(SM_CXVIRTUALSCREEN), dpi),
-            FromScreen(GetSystemMetrics(SM_CYVIRTUALSCREEN), dpi)};
+    const std::vector<Rect> screens = ScreenAreas(96);
+    if (screens.empty()) return;
+    const Rect centred =
+        CenteredIn({bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top}, screens.front());
+    SetWindowPos(window, nullptr, centred.left, centred.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace orvane::win32

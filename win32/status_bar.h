@@ -1,13 +1,18 @@
 #pragma once
 
-// StatusBar1: six panels of the system's status bar with a size grip. Panel 1 shows the
-// from-unit, panel 3 the to-unit (both raised, or lowered while hold mode holds the pair),
-// panel 5 the last command line; 0 and 4 are spacers and 2 reads ">>". This is the only place
-// that knows panel numbers, widths and bevels.
+// StatusBar1: the six panels of window/window_design.h in the system's status bar, with a size
+// grip. The panels are drawn here (owner-drawn), bevels and texts: the system's status bar
+// aligns a text to the very edge of its panel, where a narrow panel's border then runs through
+// it, and with visual styles it draws no raised or lowered panel at all, which hold mode needs. Panel 1 shows the
+// from-unit, panel 3 the to-unit (both raised, or lowered while hold mode holds the pair), panel 5 the last command
+// line; 0 and 4 are spacers and 2 reads ">>". This is the only place that knows panel numbers, widths and bevels.
 
 #include <windows.h>
 
+#include <array>
 #include <string>
+
+#include "window/window_design.h"
 
 namespace orvane::win32 {
 
@@ -22,20 +27,20 @@ public:
     void ShowLastCommand(const std::wstring& line);
     // Follows the parent's new size (the bar sits at its bottom) and resolution.
     void Resize(int dpi);
+    // WM_DRAWITEM for the bar: the text of a panel, inside its bevel.
+    void Draw(const DRAWITEMSTRUCT& item) const;
 
-    const std::wstring& fromText() const { return from_; }
-    const std::wstring& toText() const { return to_; }
-    bool lowered() const { return held_; }
     int height() const;
     HWND hwnd() const { return hwnd_; }
 
 private:
-    void SetPanel(int index, const std::wstring& text, int look) const;
+    void SetPanel(int index, const std::wstring& text, design::PanelLook look);
     void SetPanelWidths(int dpi) const;
 
     HWND hwnd_ = nullptr;
-    std::wstring from_ = L"TBD", to_ = L"TBD";
-    bool held_ = false;
+    int dpi_;
+    std::array<std::wstring, design::StatusPanelCount> texts_;
+    std::array<design::PanelLook, design::StatusPanelCount> looks_{};
 };
 
 }  // namespace orvane::win32

@@ -1,34 +1,24 @@
 #include "win32/tform1.h"
 
-#include <exception>
-
-#include "console/window_texts.h"
-#include "engine/messages.h"
-#include "engine/transcript_file.h"
-#include "files/data_folders.h"
 #include "settings/designed_look.h"
-#include "settings/form_settings.h"
 #include "settings/registry_settings_store.h"
+#include "win32/clipboard.h"
 #include "win32/command_display.h"
-#include "win32/control_look.h"
-#include "win32/form_settings_target.h"
-#include "win32/help_file.h"
 #include "win32/help_window.h"
 #include "win32/main_menu.h"
+#include "win32/outer_bounds.h"
 #include "win32/status_bar.h"
 #include "win32/transcript_edit.h"
 #include "win32/tversion.h"
 #include "win32/wide_text.h"
 #include "win32/window_class.h"
+#include "window/window_design.h"
 
 namespace orvane::win32 {
 namespace {
 
 constexpr wchar_t ClassName[] = L"OrvaneMain";
 constexpr UINT_PTR BlinkTimer = 1;
-constexpr UINT BlinkInterval = 350;  // milliseconds
-constexpr int Panel1Height = 32;
-constexpr POINT DesignedPosition{281, 467};
 
 // The resolution the window starts at: the system's, as the manifest declares the program
 // aware of it.
@@ -47,6 +37,10 @@ std::string DecimalSeparator() {
     return bytes.empty() ? std::string(".") : bytes;
 }
 
+bool Held(int key) {
+    return GetKeyState(key) < 0;
+}
+
 // A rectangle less a border of one pixel on each side: what a panel's bevel leaves.
 RECT Inside(RECT area) {
     InflateRect(&area, -1, -1);
@@ -59,16 +53,19 @@ void Place(HWND control, const RECT& area) {
 
 }  // namespace
 
-TForm1::TForm1() : dpi_(SystemDpi()), engine_(*this, DecimalSeparator()), ColorDialog1(color::clBlack) {
-    FontDialog1 = InitialDialogFont(dpi_);
+TForm1::TForm1()
+    : dpi_(SystemDpi()),
+      dialogs_(nullptr, dpi_),
+      console_(
+          *this, dialogs_, [] { return std::make_unique<RegistrySettingsStore>(); }, DecimalSeparator(), dpi_) {
     RegisterWindowClass(ClassName, WindowProc, GetSysColorBrush(COLOR_BTNFACE));
-    hwnd_ = CreateWindowExW(0, ClassName, L"", WS_OVERLAPPEDWINDOW, Scaled(DesignedPosition.x),
-                            Scaled(DesignedPosition.y), Scaled(designed::FormWidth), Scaled(designed::FormHeight),
-                            nullptr, CreateMainMenu(), GetModuleHandleW(nullptr), this);
+    hwnd_ = CreateWindowExW(0, ClassName, L"", WS_OVERLAPPEDWINDOW, Scaled(design::FormLeft), Scaled(design::FormTop),
+                            Scaled(designed::FormWidth), Scaled(designed::FormHeight), nullptr, CreateMainMenu(),
+                            GetModuleHandleW(nullptr), this);
+    dialogs_.setOwner(hwnd_);
     CreateControls();
-    settingsTarget_ = std::make_unique<FormSettingsTarget>(*this);
-    ClearConsoleAndLoadUnitTable();
-    Guarded([this] { FormCreate(); });
+    console_.Open();
+    console_.Guarded([this] { console_.FormCreate(); });
     Version = std::make_unique<TVersion>(hwnd_, dpi_);
 }
 
@@ -77,20 +74,13 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
-    Label1 = std::make_unique<CommandDisplay>(hwnd_, dpi_);
-    output = std::make_unique<TranscriptEdit>(hwnd_, dpi_, [this] { Guarded([this] { outputMouseDown(); }); });
-    output->AppendLine("output");
+    Label1 =
+        std::make_unique<CommandDisplay>(hwnd_, dpi_, [this] { console_.Guarded([this] { console_.PasteClick(); }); });
+    output = std::make_unique<TranscriptEdit>(hwnd_, dpi_,
+                                              [this] { console_.Guarded([this] { console_.outputMouseDown(); }); });
     StatusBar1 = std::make_unique<StatusBar>(hwnd_, dpi_);
-    SetTimer(hwnd_, BlinkTimer, BlinkInterval, nullptr);
+    SetTimer(hwnd_, BlinkTimer, design::BlinkInterval, nullptr);
     Layout();
-}
-
-// Hold mode and ShiftDown start false with the engine and the window, whatever the table did.
-void TForm1::ClearConsoleAndLoadUnitTable() {
-    SetCommandLine(std::string(text::CursorMark));
-    ClearTranscript();
-    SetWindowTextW(hwnd_, WideFromBytes(text::VersionLine()).c_str());
-    engine_.OpenUnitTable(DefaultUnitTable());
 }
 
 void TForm1::Show(int how) {
@@ -100,94 +90,44 @@ void TForm1::Show(int how) {
 }
 
 bool TForm1::TakeDialogMessage(MSG& message) {
+    if (helpWindow_ && helpWindow_->TakeKey(message)) return true;
     return Version && Version->visible() && IsDialogMessageW(Version->hwnd(), &message);
 }
 
-void TForm1::FormCreate() {
-    RegistrySettingsStore store;
-    RestoreSettings(store, *settingsTarget_);
-    engine_.PrintBanner();
+void TForm1::ShowCommandLine(const std::string& text, const std::string&) {
+    Label1->SetText(WideFromBytes(text));
 }
 
-void TForm1::FormDestroy() {
-    if (formDestroyed_) return;
-    formDestroyed_ = true;
-    engine_.ReleaseUnitTable();
-    RegistrySettingsStore store;
-    SaveSettings(store, *settingsTarget_);
-}
-
-void TForm1::Guarded(const std::function<void()>& handler) {
-    std::wstring message;
-    try {
-        handler();
-        return;
-    } catch (const std::exception& error) {
-        message = WideFromMessage(error.what());
-    } catch (...) {
-        message = L"Unknown error";
-    }
-    ShowErrorBox(hwnd_, message + L".");
-}
-
-void TForm1::FormKeyDown(int key) {
-    KeyOutcome outcome = commandLine_.KeyDown(key);
-    switch (outcome.kind) {
-        case KeyOutcome::Kind::Edited:
-            ShowCommandLine();
-            break;
-        case KeyOutcome::Kind::Execute:
-            engine_.ExecuteCommand(outcome.line);
-            break;
-        case KeyOutcome::Kind::Nothing:
-            break;
-    }
-}
-
-void TForm1::FormKeyUp(int key) {
-    commandLine_.KeyUp(key);
-}
-
-void TForm1::Timer1Timer() {
-    if (commandLine_.BlinkTick()) ShowCommandLine();
-}
-
-// Disabling the transcript takes the keyboard focus from it; the keys typed after the click go
-// to the window and so to the command line.
-void TForm1::outputMouseDown() {
-    EnableWindow(output->hwnd(), FALSE);
-    EnableWindow(output->hwnd(), TRUE);
-    SetFocus(hwnd_);
-}
-
-void TForm1::AppendLine(const std::string& text) {
-    output->AppendLine(text);
+void TForm1::AppendLine(std::string_view line) {
+    output->AppendLine(line);
 }
 
 void TForm1::ClearTranscript() {
     output->Clear();
 }
 
-void TForm1::SetCommandLine(const std::string& text) {
-    commandLine_.SetText(text);
-    ShowCommandLine();
-}
-
-void TForm1::ShowCommandLine() {
-    Label1->SetText(WideFromBytes(commandLine_.text()));
-}
-
-void TForm1::ShowUnitPair(const UnitPair& pair, bool held) {
-    StatusBar1->ShowUnitPair(WideFromBytes(pair.from), WideFromBytes(pair.to), held);
+void TForm1::ShowUnitPair(const std::string& from, const std::string& to, bool held) {
+    StatusBar1->ShowUnitPair(WideFromBytes(from), WideFromBytes(to), held);
 }
 
 void TForm1::ShowLastCommand(std::string_view line) {
     StatusBar1->ShowLastCommand(WideFromBytes(line));
 }
 
+void TForm1::ShowLook(Control control, const ControlLook& look) {
+    if (control == Control::Label1)
+        Label1->ShowLook(look, dpi_);
+    else
+        output->ShowLook(look, dpi_);
+}
+
+void TForm1::SetCaption(std::string_view caption) {
+    SetWindowTextW(hwnd_, WideFromUtf8(caption).c_str());
+}
+
 // Queued, so that the running command finishes (its closing step included) before the window
 // closes and the program ends.
-void TForm1::Terminate() {
+void TForm1::Close() {
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
@@ -195,110 +135,41 @@ void TForm1::Minimize() {
     ShowWindow(hwnd_, SW_MINIMIZE);
 }
 
-void TForm1::Save1Click() {
-    SaveTranscript(engine_.ExtendWord2ToSaveName());
-}
-
-void TForm1::Close1Click() {
-    Minimize();
-}
-
-void TForm1::exit1Click() {
-    Terminate();
-}
-
-void TForm1::Command2Click() {
-    ChooseFont(Control::Label1);
-}
-
-void TForm1::Output1Click() {
-    ChooseFont(Control::output);
-}
-
-void TForm1::Command3Click() {
-    ChooseBackColor(Control::Label1);
-}
-
-void TForm1::Output2Click() {
-    ChooseBackColor(Control::output);
-}
-
-// Name, size and colours go back to the design; bold, italic and the other effects stay.
-void TForm1::Default1Click() {
-    for (Control control : {Control::Label1, Control::output}) {
-        ControlLook& look = lookOf(control);
-        look.SetFontName(WideFromBytes(designed::FontName));
-        look.SetFontSize(designed::FontSize);
-        look.SetFontColor(designed::FontColor);
-        look.SetBackgroundColor(designed::BackgroundColor);
-        ApplyLook(control);
-    }
-}
-
-// Shown without waiting; a dialog already shown is left where it is.
-void TForm1::Version1Click() {
+void TForm1::ShowVersionDialog() {
     Version->Show();
 }
 
-void TForm1::Help2Click() {
-    OpenHelp();
+void TForm1::ShowHelp(const std::string& markdown, const std::filesystem::path& folder) {
+    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(dpi_, dialogs_);
+    helpWindow_->Show(markdown, folder);
 }
 
-ControlLook& TForm1::lookOf(Control control) const {
-    if (control == Control::Label1) return Label1->look();
-    return output->look();
+// Disabling the transcript takes the keyboard focus from it; the keys typed after the click go
+// to the window and so to the command line.
+void TForm1::GiveKeysToCommandLine() {
+    EnableWindow(output->hwnd(), FALSE);
+    EnableWindow(output->hwnd(), TRUE);
+    SetFocus(hwnd_);
 }
 
-void TForm1::ApplyLook(Control control) {
-    if (control == Control::Label1)
-        Label1->Refresh();
-    else
-        output->ApplyLook();
+std::string TForm1::ClipboardText() const {
+    return ClipboardBytes(hwnd_);
 }
 
-// The target takes the dialog's whole font, style and colour included. The dialog keeps the
-// font accepted in it for next time, whichever target it was for.
-void TForm1::ChooseFont(Control control) {
-    std::optional<DialogFont> chosen = AskFont(hwnd_, FontDialog1);
-    if (!chosen) return;
-    FontDialog1 = *chosen;
-    lookOf(control).SetFont(chosen->font, chosen->color);
-    ApplyLook(control);
+Rect TForm1::OuterBounds() const {
+    return win32::OuterBounds(hwnd_, dpi_);
 }
 
-void TForm1::ChooseBackColor(Control control) {
-    std::optional<std::int32_t> chosen = AskColor(hwnd_, ColorDialog1);
-    if (!chosen) return;
-    ColorDialog1 = *chosen;
-    lookOf(control).SetBackgroundColor(*chosen);
-    ApplyLook(control);
+void TForm1::SetOuterBounds(const Rect& outer) {
+    win32::SetOuterBounds(hwnd_, outer, dpi_);
 }
 
-void TForm1::SaveTranscript(const std::string& proposedName) {
-    if (!proposedName.empty()) saveFileName_ = WideFromBytes(proposedName);
-    std::optional<std::wstring> chosen = AskSaveFileName(hwnd_, saveFileName_);
-    if (!chosen) return;
-    saveFileName_ = *chosen;
-    WriteTranscriptFile(Utf8FromWide(*chosen), output->lines());
-    AppendLine(std::string(text::SaveCompleted));
-    AppendLine("");
+Size TForm1::MinimumOuterSize() const {
+    return {MinimumWidth, MinimumHeight};
 }
 
-// The help window opens without waiting. A help file that cannot be found or read is reported
-// in an error box, and the command that asked for help goes on to its end.
-void TForm1::OpenHelp() {
-    const std::wstring name = WideFromBytes(window_text::HelpFile);
-    const std::vector<std::filesystem::path> folders = HelpSearchFolders();
-    std::optional<std::filesystem::path> path = FindHelpFile(name, folders);
-    if (!path) return ShowErrorBox(hwnd_, HelpFileNotFound(name, folders));
-    std::wstring document;
-    try {
-        document = ReadHelpDocument(*path);
-    } catch (const std::exception& error) {
-        return ShowErrorBox(hwnd_, WideFromMessage(error.what()) + L".");
-    }
-    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(dpi_);
-    helpWindow_->Show(document);
+std::vector<Rect> TForm1::ScreenAreas() const {
+    return win32::ScreenAreas(dpi_);
 }
 
 // Panel1 (the command line) keeps its height at the top and the status bar its own at the
@@ -309,7 +180,7 @@ void TForm1::Layout() {
     StatusBar1->Resize(dpi_);
     RECT client;
     GetClientRect(hwnd_, &client);
-    const int top = Scaled(Panel1Height);
+    const int top = Scaled(design::Panel1Height);
     const int bottom = std::max(top, static_cast<int>(client.bottom) - StatusBar1->height());
     Place(Label1->hwnd(), Inside({0, 0, client.right, top}));
     Place(output->hwnd(), Inside({0, top, client.right, bottom}));
@@ -332,17 +203,15 @@ void TForm1::PaintBevels() {
 // Moved to a screen of another resolution: the suggested bounds, and fonts and bars to match.
 void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    Label1->look().SetDpi(dpi);
-    output->look().SetDpi(dpi);
-    ApplyLook(Control::Label1);
-    ApplyLook(Control::output);
+    dialogs_.setDpi(dpi);
+    for (Control control : {Control::Label1, Control::output}) ShowLook(control, console_.look(control));
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     Layout();
 }
 
 void TForm1::RunMenuCommand(int command) {
-    if (MenuHandler handler = HandlerOf(command)) Guarded([this, handler] { (this->*handler)(); });
+    if (MenuHandler handler = HandlerOf(command)) console_.Guarded([this, handler] { (console_.*handler)(); });
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -355,12 +224,13 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN: {
             const int key = static_cast<int>(wParam);
-            Guarded([this, key] { FormKeyDown(key); });
+            const HeldKeys held{Held(VK_CONTROL), Held(VK_SHIFT), Held(VK_MENU)};
+            console_.Guarded([this, key, held] { console_.FormKeyDown(key, held); });
             return 0;
         }
         case WM_KEYUP: {
             const int key = static_cast<int>(wParam);
-            Guarded([this, key] { FormKeyUp(key); });
+            console_.Guarded([this, key] { console_.FormKeyUp(key); });
             return 0;
         }
         case WM_SYSCOMMAND:
@@ -369,20 +239,21 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
             break;
         case WM_TIMER:
-            if (wParam == BlinkTimer) Guarded([this] { Timer1Timer(); });
+            if (wParam == BlinkTimer) console_.Guarded([this] { console_.Timer1Timer(); });
             return 0;
         case WM_COMMAND:
             if (lParam == 0) RunMenuCommand(LOWORD(wParam));
             return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
-            if (reinterpret_cast<HWND>(lParam) == output->hwnd()) {
-                HDC dc = reinterpret_cast<HDC>(wParam);
-                SetTextColor(dc, output->look().textColorRef());
-                SetBkColor(dc, output->look().backColorRef());
-                return reinterpret_cast<LRESULT>(output->look().brush());
-            }
+            if (reinterpret_cast<HWND>(lParam) == output->hwnd()) return output->Paint(reinterpret_cast<HDC>(wParam));
             break;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.hwndItem != StatusBar1->hwnd()) break;
+            StatusBar1->Draw(item);
+            return TRUE;
+        }
         case WM_MOUSEWHEEL:  // the transcript scrolls wherever the keys are
             return SendMessageW(output->hwnd(), message, wParam, lParam);
         case WM_SIZE:
@@ -401,7 +272,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE:
             // The window goes whatever the save did: a failure is shown, not a reason to stay.
-            Guarded([this] { FormDestroy(); });
+            console_.Guarded([this] { console_.FormDestroy(); });
             KillTimer(hwnd_, BlinkTimer);
             DestroyWindow(hwnd_);
             return 0;

@@ -1,52 +1,47 @@
 #pragma once
 
-// win32/: the Orvane window for Windows, a thin layer over the Win32 API and the engine.
+// win32/: the Orvane window for Windows, a thin Win32 view over the console of window/.
 //
-// TForm1 is the main window. It owns one orvane::Engine and carries out the ConsoleView through
-// which the engine prints: the command display (CommandDisplay, Label1), the transcript
-// (TranscriptEdit, a read-only multi-line edit control, output) and the status bar (StatusBar,
-// StatusBar1). Keys arrive as Windows virtual-key codes with WM_KEYDOWN and WM_KEYUP and take
-// the same road as in the Linux window: the CommandLine model (editor/command_line.h) holds the
-// line, the blink's phase, Shift and the history; the window draws the line it answers with, and
-// hands the line of an Enter to Engine::ExecuteCommand.
+// TForm1 is the main window. It builds the controls and carries out the WindowView that the
+// console (ConsoleWindow, window/console_window.h) draws through: the command display
+// (CommandDisplay, Label1), the transcript (TranscriptEdit, a read-only multi-line edit control,
+// output) and the status bar (StatusBar, StatusBar1). It owns the console and hands it every
+// event by the program's names: WM_KEYDOWN and WM_KEYUP bring Windows virtual-key codes, which go
+// to FormKeyDown (with Ctrl, Shift and Alt as held, for the paste chords) and FormKeyUp; the
+// blink timer's ticks go to Timer1Timer, the menu commands (main_menu.h) to their handlers,
+// WM_CLOSE to FormDestroy, each through the console's Guarded. What the window remembers, and
+// what any key or command does, is the console's; here is only what Win32 must do: controls and
+// layout, the screen's resolution, the dialogs (CommonDialogs) and the help window.
 //
-// Start: the constructor builds the window, loads the unit table and runs FormCreate (restore
-// the settings from the registry, print the banner). End: WM_CLOSE ("exit", File > Exit, the
-// close box) runs FormDestroy (release the table, save the settings) while the window still
+// Start: the constructor builds the window (hidden), opens the console (its empty start, the
+// caption, the unit table) and runs FormCreate, which restores the settings from the registry.
+// End: WM_CLOSE ("exit", File > Exit, the close box) runs FormDestroy while the window still
 // stands, then destroys it and ends the message loop.
-//
-// Every handler is entered through Guarded(): an exception that leaves it is shown in an error
-// box titled "Orvane" and the program goes on.
 
 #include <windows.h>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "editor/command_line.h"
-#include "engine/console_view.h"
-#include "engine/engine.h"
-#include "settings/settings_target.h"
 #include "win32/common_dialogs.h"
+#include "window/console_window.h"
+#include "window/window_view.h"
 
 namespace orvane::win32 {
 
 class CommandDisplay;
-class ControlLook;
-class FormSettingsTarget;
 class HelpWindow;
 class StatusBar;
 class TranscriptEdit;
 class TVersion;
 
-class TForm1 : public ConsoleView {
+class TForm1 : public WindowView {
 public:
     // The smallest outer size the controls fit in, at 96 dots per inch.
     static constexpr int MinimumWidth = 160, MinimumHeight = 140;
 
-    // Builds the window (hidden), reads the unit table and runs FormCreate.
+    // Builds the window (hidden) and opens its console, which reads the unit table and runs
+    // FormCreate.
     TForm1();
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -54,83 +49,52 @@ public:
 
     // Shows the window as the program starts it.
     void Show(int how);
-    // Whether `message` was for a dialog of the window's own (the version dialog) and is done.
+    // Whether `message` was for a window of the form's own that takes it here (the version
+    // dialog, the help window's keys) and is done.
     bool TakeDialogMessage(MSG& message);
 
-    // Event handlers. They let exceptions through; the events reach them through Guarded().
-    void FormCreate();
-    void FormDestroy();
-    void FormKeyDown(int key);
-    void FormKeyUp(int key);
-    void Timer1Timer();
-    void outputMouseDown();
-    // The menu handlers; the "save" and "help" commands come to the first and the last.
-    void Save1Click();
-    void Close1Click();
-    void exit1Click();
-    void Command2Click();
-    void Output1Click();
-    void Command3Click();
-    void Output2Click();
-    void Default1Click();
-    void Version1Click();
-    void Help2Click();
-
-    // ConsoleView.
-    void AppendLine(const std::string& text) override;
-    void ClearTranscript() override;
-    void SetCommandLine(const std::string& text) override;
-    void ShowUnitPair(const UnitPair& pair, bool held) override;
-    void ShowLastCommand(std::string_view line) override;
-    void Terminate() override;
-    void Minimize() override;
-    void SaveTranscript(const std::string& proposedName) override;
-    void OpenHelp() override;
-
-    // The command line exactly as displayed, cursor mark included.
-    const std::string& GetCommandLine() const { return commandLine_.text(); }
-
+    ConsoleWindow& console() { return console_; }
     HWND hwnd() const { return hwnd_; }
-    int dpi() const { return dpi_; }
-    Engine& engine() { return engine_; }
-    const Engine& engine() const { return engine_; }
-    ControlLook& lookOf(Control control) const;
-    // Draws the control again in its look.
-    void ApplyLook(Control control);
     TranscriptEdit& transcript() const { return *output; }
+
+    // WindowView.
+    void ShowCommandLine(const std::string& text, const std::string& spoken) override;
+    void AppendLine(std::string_view line) override;
+    void ClearTranscript() override;
+    void ShowUnitPair(const std::string& from, const std::string& to, bool held) override;
+    void ShowLastCommand(std::string_view line) override;
+    void ShowLook(Control control, const ControlLook& look) override;
+    void SetCaption(std::string_view caption) override;
+    void Close() override;
+    void Minimize() override;
+    void ShowVersionDialog() override;
+    void ShowHelp(const std::string& markdown, const std::filesystem::path& folder) override;
+    void GiveKeysToCommandLine() override;
+    std::string ClipboardText() const override;
+    Rect OuterBounds() const override;
+    void SetOuterBounds(const Rect& outer) override;
+    Size MinimumOuterSize() const override;
+    std::vector<Rect> ScreenAreas() const override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
-    void ClearConsoleAndLoadUnitTable();
-    // Draws the command line as the model holds it.
-    void ShowCommandLine();
     void Layout();
     void PaintBevels();
     void ChangeDpi(int dpi, const RECT& suggested);
     void RunMenuCommand(int command);
-    // Runs a handler; an exception that leaves it is shown in the error box.
-    void Guarded(const std::function<void()>& handler);
-    void ChooseFont(Control control);
-    void ChooseBackColor(Control control);
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
     HWND hwnd_ = nullptr;
     int dpi_;
-    Engine engine_;
-    bool formDestroyed_ = false;
-    CommandLine commandLine_;    // the line, the blink's phase, Shift and the History
-    std::wstring saveFileName_;  // the save dialog's file name, kept from one save to the next
-    DialogFont FontDialog1;      // the font dialog's own font
-    std::int32_t ColorDialog1;   // the colour dialog's own colour
-
+    CommonDialogs dialogs_;
+    ConsoleWindow console_;
     std::unique_ptr<CommandDisplay> Label1;
     std::unique_ptr<TranscriptEdit> output;
     std::unique_ptr<StatusBar> StatusBar1;
     std::unique_ptr<TVersion> Version;
     std::unique_ptr<HelpWindow> helpWindow_;
-    std::unique_ptr<FormSettingsTarget> settingsTarget_;
 };
 
 }  // namespace orvane::win32

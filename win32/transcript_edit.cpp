@@ -7,17 +7,16 @@
 namespace orvane::win32 {
 
 TranscriptEdit::TranscriptEdit(HWND parent, int dpi, std::function<void()> onMouseDown)
-    : look_(dpi), onMouseDown_(std::move(onMouseDown)) {
+    : look_(DesignedLook(), dpi), onMouseDown_(std::move(onMouseDown)) {
     hwnd_ = CreateWindowExW(0, L"EDIT", L"",
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0, 0,
                             0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no limit but memory
     SetWindowSubclass(hwnd_, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
-    ApplyLook();
+    ShowLook(DesignedLook(), dpi);
 }
 
-void TranscriptEdit::AppendLine(const std::string& line) {
-    lines_.Append(line);
+void TranscriptEdit::AppendLine(std::string_view line) {
     const std::wstring text = WideFromBytes(line) + L"\r\n";
     const LPARAM end = GetWindowTextLengthW(hwnd_);
     SendMessageW(hwnd_, EM_SETSEL, end, end);
@@ -26,15 +25,21 @@ void TranscriptEdit::AppendLine(const std::string& line) {
 }
 
 void TranscriptEdit::Clear() {
-    lines_.Clear();
     SetWindowTextW(hwnd_, L"");
 }
 
-void TranscriptEdit::ApplyLook() {
+void TranscriptEdit::ShowLook(const ControlLook& look, int dpi) {
+    look_.Set(look, dpi);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(look_.font()), TRUE);
     // The margins the font asks for, as every edit control has them; a new font resets them.
     SendMessageW(hwnd_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(EC_USEFONTINFO, EC_USEFONTINFO));
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+LRESULT TranscriptEdit::Paint(HDC dc) const {
+    SetTextColor(dc, look_.textColor());
+    SetBkColor(dc, look_.backColor());
+    return reinterpret_cast<LRESULT>(look_.brush());
 }
 
 int TranscriptEdit::lineCount() const {

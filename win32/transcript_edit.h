@@ -1,9 +1,8 @@
 #pragma once
 
 // output, the transcript: a read-only multi-line edit control with a vertical scroll bar that
-// wraps long lines at its width, in its own font and colours. Beside the control's text it
-// keeps the lines as the bytes a saved file gets (TranscriptBuffer), so that saving writes
-// exactly what the engine printed.
+// wraps long lines at its width, in its own font and colours. It shows the console's lines as
+// they are appended; the console keeps them, and saves them.
 //
 // A mouse button pressed in it never leaves it the keyboard focus: the press is handed to
 // `onMouseDown`, which gives the keys back to the main window.
@@ -12,9 +11,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "engine/transcript_buffer.h"
-#include "win32/control_look.h"
+#include "win32/gdi_look.h"
 
 namespace orvane::win32 {
 
@@ -25,16 +24,15 @@ public:
     TranscriptEdit& operator=(const TranscriptEdit&) = delete;
 
     // Adds a line of the engine's bytes at the end and shows it.
-    void AppendLine(const std::string& line);
+    void AppendLine(std::string_view line);
     void Clear();
-    // The control takes the look's font; its colours are asked for as it paints.
-    void ApplyLook();
+    // The control takes the look's font; its colours are asked for as it paints (Paint).
+    void ShowLook(const ControlLook& look, int dpi);
+    // WM_CTLCOLOREDIT and WM_CTLCOLORSTATIC for the control: its colours, and the brush.
+    LRESULT Paint(HDC dc) const;
 
-    ControlLook& look() { return look_; }
-    const ControlLook& look() const { return look_; }
-    const TranscriptBuffer& lines() const { return lines_; }
     HWND hwnd() const { return hwnd_; }
-    // The line count the control shows, for tests and benchmarks.
+    // The line count the control shows, for benchmarks.
     int lineCount() const;
 
 private:
@@ -42,8 +40,7 @@ private:
                                          DWORD_PTR self);
 
     HWND hwnd_ = nullptr;
-    ControlLook look_;
-    TranscriptBuffer lines_;
+    GdiLook look_;
     std::function<void()> onMouseDown_;
 };
 

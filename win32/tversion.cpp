@@ -2,19 +2,21 @@
 
 #include <string>
 
-#include "console/window_texts.h"
 #include "engine/messages.h"
+#include "settings/designed_look.h"
 #include "win32/common_dialogs.h"
+#include "win32/outer_bounds.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
-#include "win32/window_bounds.h"
 #include "win32/window_class.h"
+#include "window/window_design.h"
+#include "window/window_texts.h"
 
 namespace orvane::win32 {
 namespace {
 
 constexpr wchar_t ClassName[] = L"OrvaneVersion";
-constexpr int ClientWidth = 275, ClientHeight = 113;
+namespace layout = design::version_dialog;
 constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME;
 
@@ -26,9 +28,9 @@ HFONT MakeFont(LOGFONTW font) {
 
 TVersion::TVersion(HWND owner, int dpi) : dpi_(dpi) {
     RegisterWindowClass(ClassName, WindowProc, GetSysColorBrush(COLOR_BTNFACE));
-    RECT frame{0, 0, Scaled(ClientWidth), Scaled(ClientHeight)};
+    RECT frame{0, 0, Scaled(layout::ClientSize.width), Scaled(layout::ClientSize.height)};
     AdjustWindowRectEx(&frame, Style, FALSE, ExStyle);
-    hwnd_ = CreateWindowExW(ExStyle, ClassName, WideFromBytes(window_text::VersionCaption).c_str(), Style, 0, 0,
+    hwnd_ = CreateWindowExW(ExStyle, ClassName, WideFromUtf8(window_text::VersionCaption).c_str(), Style, 0, 0,
                             frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                             GetModuleHandleW(nullptr), this);
     CreateControls();
@@ -42,29 +44,33 @@ TVersion::~TVersion() {
 
 void TVersion::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    HWND image = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE, Scaled(16),
-                                 Scaled(8), Scaled(32), Scaled(32), hwnd_, nullptr, instance, nullptr);
-    HANDLE icon =
-        LoadImageW(instance, MAKEINTRESOURCEW(resource::ProgramIcon), IMAGE_ICON, Scaled(32), Scaled(32), LR_SHARED);
+    const Rect& place = layout::Icon;
+    HWND image = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZEIMAGE,
+                                 Scaled(place.left), Scaled(place.top), Scaled(place.width), Scaled(place.height),
+                                 hwnd_, nullptr, instance, nullptr);
+    HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(resource::ProgramIcon), IMAGE_ICON, Scaled(place.width),
+                             Scaled(place.height), LR_SHARED);
     SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 
     LOGFONTW version{};
     version.lfHeight = -Scaled(window_text::VersionFontPixels);
     version.lfCharSet = ANSI_CHARSET;
-    lstrcpynW(version.lfFaceName, L"Verdana", LF_FACESIZE);
+    lstrcpynW(version.lfFaceName, WideFromUtf8(designed::FontName).c_str(), LF_FACESIZE);
     versionFont_ = MakeFont(version);
-    dialogFont_ = MakeFont(InitialDialogFont(dpi_).font);
+    dialogFont_ = MakeFont(DialogLogFont(InitialFontChoice(96).font, dpi_));
 
-    const std::wstring versionLine = WideFromBytes(text::VersionLine());
-    const std::wstring dateLine =
-        WideFromBytes(window_text::ReleaseDate) + L" ver " + WideFromBytes(text::VersionNumber);
-    CreateLabel(versionLine.c_str(), versionFont_, Scaled(64), -1, Scaled(16));
-    CreateLabel(WideFromBytes(window_text::Credit).c_str(), dialogFont_, 0, Scaled(260), Scaled(48));
-    CreateLabel(dateLine.c_str(), dialogFont_, 0, Scaled(180), Scaled(64));
+    const std::wstring versionLine = WideFromUtf8(text::VersionLine());
+    const std::wstring dateLine = WideFromUtf8(window_text::DateLine());
+    CreateLabel(versionLine.c_str(), versionFont_, Scaled(layout::VersionLine.x), -1, Scaled(layout::VersionLine.y));
+    CreateLabel(WideFromUtf8(window_text::Credit).c_str(), dialogFont_, 0, Scaled(layout::CreditRight),
+                Scaled(layout::CreditTop));
+    CreateLabel(dateLine.c_str(), dialogFont_, 0, Scaled(layout::DateRight), Scaled(layout::DateTop));
 
-    HWND ok = CreateWindowExW(0, L"BUTTON", WideFromBytes(window_text::Ok).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, Scaled(200), Scaled(80),
-                              Scaled(67), Scaled(25), hwnd_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+    const Rect& button = layout::OkButton;
+    HWND ok = CreateWindowExW(0, L"BUTTON", WideFromUtf8(window_text::Ok).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, Scaled(button.left),
+                              Scaled(button.top), Scaled(button.width), Scaled(button.height), hwnd_,
+                              reinterpret_cast<HMENU>(IDOK), instance, nullptr);
     SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
 }
 

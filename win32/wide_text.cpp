@@ -15,7 +15,6 @@ std::wstring Decode(UINT codePage, DWORD flags, std::string_view bytes) {
     return text;
 }
 
-// Empty when `text` is empty or cannot be encoded.
 std::string Encode(UINT codePage, std::wstring_view text) {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
@@ -27,16 +26,12 @@ std::string Encode(UINT codePage, std::wstring_view text) {
 
 }  // namespace
 
-std::string BytesFromWide(std::wstring_view text) {
-    return Encode(CP_ACP, text);
-}
-
-std::string Utf8FromWide(std::wstring_view text) {
-    return Encode(CP_UTF8, text);
-}
-
 std::wstring WideFromBytes(std::string_view bytes) {
     return Decode(CP_ACP, 0, bytes);
+}
+
+std::string BytesFromWide(std::wstring_view text) {
+    return Encode(CP_ACP, text);
 }
 
 std::wstring WideFromMessage(std::string_view message) {
@@ -46,6 +41,10 @@ std::wstring WideFromMessage(std::string_view message) {
 
 std::wstring WideFromUtf8(std::string_view text) {
     return Decode(CP_UTF8, 0, text);
+}
+
+std::string Utf8FromWide(std::wstring_view text) {
+    return Encode(CP_UTF8, text);
 }
 
 }  // namespace orvane::win32

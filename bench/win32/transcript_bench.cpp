@@ -45,7 +45,10 @@ int wmain(int argc, wchar_t** argv) {
     PumpMessages();
     const Memory before = MemoryNow();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < conversions; ++i) form.engine().ExecuteCommand("1 km to m");
+    for (int i = 0; i < conversions; ++i) {
+        form.console().SetCommandLine("1 km to m");
+        form.console().FormKeyDown(VK_RETURN);
+    }
     PumpMessages();
     const auto end = std::chrono::steady_clock::now();
     const Memory after = MemoryNow();
