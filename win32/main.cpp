@@ -44,9 +44,34 @@ bool WriteToStandard(DWORD which, const std::string& text) {
     return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
 }
 
+// The text laid out for a terminal's fixed columns, as a message box lays it out: an option's
+// description after a tab, and its continuation lines joined to it.
+std::string BoxText(const std::string& text) {
+    std::string box;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent != std::string::npos && indent > 2 && !box.empty()) {
+            box.back() = ' ';  // a continuation: the line break before it goes
+            line.erase(0, indent);
+        } else if (line.starts_with("  -")) {
+            const std::size_t gap = line.find("  ", 2);
+            const std::size_t description = line.find_first_not_of(' ', gap);
+            if (gap != std::string::npos && description != std::string::npos)
+                line = line.substr(0, gap) + "\t" + line.substr(description);
+        }
+        box += line + "\n";
+        start = end + 1;
+    }
+    return box;
+}
+
 void Answer(DWORD which, const std::string& text, UINT icon) {
     if (WriteToStandard(which, text)) return;
-    MessageBoxW(nullptr, orvane::win32::WideFromUtf8(text).c_str(),
+    MessageBoxW(nullptr, orvane::win32::WideFromUtf8(BoxText(text)).c_str(),
                 orvane::win32::WideFromUtf8(orvane::window_text::Title).c_str(), MB_OK | icon);
 }
 
