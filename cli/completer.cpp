@@ -8,9 +8,7 @@
 namespace orvane {
 namespace {
 
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
+using ascii::IsBlank;
 
 bool LessIgnoringCase(std::string_view a, std::string_view b) {
     auto less = [](char x, char y) { return ascii::ToLower(x) < ascii::ToLower(y); };

@@ -14,6 +14,11 @@ constexpr bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// What separates the words of a command line: a space, a control character, NUL.
+constexpr bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
 constexpr char ToLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/ascii.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/messages.h"
@@ -10,9 +11,7 @@
 namespace orvane {
 namespace {
 
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
+using ascii::IsBlank;
 
 std::string_view Trimmed(std::string_view line) {
     std::size_t start = 0, end = line.size();

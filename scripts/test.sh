@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every C++ file is laid out as .clang-format says, builds
-# Orvane and runs every test: the full build with warnings as errors, orvane-cli and the engine cross-built for Windows and tested under Wine, then
+# Orvane and runs every test: the full build with warnings as errors, orvane-cli, Orvane.exe and
+# their tests cross-built for Windows and run under Wine, then
 # everything again, the window included, built by clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where the fuzz targets also run for ORVANE_FUZZ_SECONDS each.
 set -euo pipefail
@@ -17,7 +18,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default
 
-echo "== orvane-cli and the engine for Windows, under Wine" >&2
+echo "== orvane-cli and Orvane.exe for Windows, under Wine" >&2
 "$root/scripts/windows-test.sh" "$root/build-windows"
 
 echo "== everything under ASan and UBSan, and the fuzz targets" >&2

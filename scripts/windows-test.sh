@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds orvane-cli and the engine tests for 64-bit Windows with MinGW-w64, makes the ZIP
-# for Windows users, and runs the engine tests and the golden transcripts under Wine.
+# Cross-builds orvane-cli, Orvane.exe and their tests for 64-bit Windows with MinGW-w64, makes the
+# ZIP and the installer for Windows users, and runs the tests under Wine: the engine's and the
+# window's, the golden transcripts, Orvane.exe's stories and the installer's check.
 # Usage: scripts/windows-test.sh [BUILD_FOLDER]   (default: build-windows)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -10,6 +10,7 @@
 #include "editor/virtual_keys.h"
 #include "engine/errors.h"
 #include "tests/presenter/fake_window.h"
+#include "tests/support/banner.h"
 #include "tests/support/case_name.h"
 #include "window/main_menu.h"
 #include "window/window_placement.h"
@@ -20,13 +21,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using testing_support::CaseName;
 
-const Lines Banner{"Orvane ver 1.7a",
-                   " ",
-                   "## command format ##",
-                   "[value]_[unit1]_(to_)[unit2]",
-                   "[command](_option)",
-                   "-----------------------------",
-                   " "};
+const Lines& Banner = orvane::testing_support::Banner;
 
 Lines Concat(Lines first, const Lines& second) {
     first.insert(first.end(), second.begin(), second.end());

@@ -13,6 +13,7 @@
 #include "console/tform1.h"
 #include "console/transcript_view.h"
 #include "engine/errors.h"
+#include "tests/support/banner.h"
 #include "window_test_fixture.h"
 
 using orvane::Bevel;
@@ -23,13 +24,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-const Lines Banner{"Orvane ver 1.7a",
-                   " ",
-                   "## command format ##",
-                   "[value]_[unit1]_(to_)[unit2]",
-                   "[command](_option)",
-                   "-----------------------------",
-                   " "};
+const Lines& Banner = orvane::testing_support::Banner;
 
 Lines Concat(Lines first, const Lines& second) {
     first.insert(first.end(), second.begin(), second.end());
