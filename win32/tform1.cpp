@@ -4,6 +4,7 @@
 #include "settings/registry_settings_store.h"
 #include "win32/clipboard.h"
 #include "win32/command_display.h"
+#include "win32/form_layout.h"
 #include "win32/help_window.h"
 #include "win32/main_menu.h"
 #include "win32/outer_bounds.h"
@@ -39,16 +40,6 @@ std::string DecimalSeparator() {
 
 bool Held(int key) {
     return GetKeyState(key) < 0;
-}
-
-// A rectangle less a border of one pixel on each side: what a panel's bevel leaves.
-RECT Inside(RECT area) {
-    InflateRect(&area, -1, -1);
-    return area;
-}
-
-void Place(HWND control, const RECT& area) {
-    MoveWindow(control, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
 }
 
 }  // namespace
@@ -172,32 +163,10 @@ std::vector<Rect> TForm1::ScreenAreas() const {
     return win32::ScreenAreas(dpi_);
 }
 
-// Panel1 (the command line) keeps its height at the top and the status bar its own at the
-// bottom; Panel2 (the transcript) takes the rest. Each panel is a lowered one-pixel bevel
-// around its control.
 void TForm1::Layout() {
     if (!StatusBar1) return;
     StatusBar1->Resize(dpi_);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    const int top = Scaled(design::Panel1Height);
-    const int bottom = std::max(top, static_cast<int>(client.bottom) - StatusBar1->height());
-    Place(Label1->hwnd(), Inside({0, 0, client.right, top}));
-    Place(output->hwnd(), Inside({0, top, client.right, bottom}));
-    InvalidateRect(hwnd_, nullptr, TRUE);
-}
-
-void TForm1::PaintBevels() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd_, &paint);
-    for (HWND control : {Label1->hwnd(), output->hwnd()}) {
-        RECT area;
-        GetWindowRect(control, &area);
-        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&area), 2);
-        InflateRect(&area, 1, 1);
-        DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
-    }
-    EndPaint(hwnd_, &paint);
+    LayOutPanels(hwnd_, Label1->hwnd(), output->hwnd(), StatusBar1->height(), dpi_);
 }
 
 // Moved to a screen of another resolution: the suggested bounds, and fonts and bars to match.
@@ -260,7 +229,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Layout();
             return 0;
         case WM_PAINT:
-            PaintBevels();
+            PaintBevels(hwnd_, {Label1->hwnd(), output->hwnd()});
             return 0;
         case WM_GETMINMAXINFO: {
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);

@@ -81,7 +81,6 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     void Layout();
-    void PaintBevels();
     void ChangeDpi(int dpi, const RECT& suggested);
     void RunMenuCommand(int command);
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
