@@ -8,19 +8,20 @@
 #include <algorithm>
 
 #include "console/text_bytes.h"
+#include "window/window_design.h"
 
 namespace orvane {
 namespace {
 
 constexpr qsizetype MostPerSlice = 1 << 22;
 constexpr qsizetype ShortLine = 40;
-constexpr std::size_t RowsMeasured = 200;  // of a table, for the widths of its columns
-constexpr qreal IndentPerLevel = 22;
-constexpr int DeepestIndent = 8;  // deeper lists and quotes are drawn as deep as this
-constexpr qreal MarkerWidth = 18;
-constexpr qreal ColumnGap = 18;
-constexpr qreal WidestColumn = 260;
-constexpr qreal HeadingScale[] = {1.0, 1.6, 1.35, 1.15, 1.05, 1.0, 1.0};
+using design::help_layout::DeepestIndent;
+using design::help_layout::HeadingScale;
+using design::help_layout::RowsMeasured;
+constexpr qreal IndentPerLevel = design::help_layout::IndentPerLevel;
+constexpr qreal MarkerWidth = design::help_layout::MarkerWidth;
+constexpr qreal ColumnGap = design::help_layout::ColumnGap;
+constexpr qreal WidestColumn = design::help_layout::WidestColumn;
 const QColor LinkColour{0x1a, 0x5f, 0xb4};
 const QColor CodeBackground{0xf0, 0xf0, 0xf0};
 const QColor QuoteColour{0x55, 0x55, 0x55};

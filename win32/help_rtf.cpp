@@ -4,18 +4,19 @@
 #include <cstdint>
 
 #include "win32/wide_text.h"
+#include "window/window_design.h"
 
 namespace orvane::win32 {
 namespace {
 
 constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
-constexpr int IndentPerLevel = 22 * TwipsPerPixel;
-constexpr int DeepestIndent = 8;  // deeper lists and quotes are drawn as deep as this
-constexpr int MarkerWidth = 18 * TwipsPerPixel;
-constexpr int ColumnGap = 18 * TwipsPerPixel;
-constexpr int WidestColumn = 260 * TwipsPerPixel;
-constexpr std::size_t RowsMeasured = 200;  // of a table, for the widths of its columns
-constexpr double HeadingScale[] = {1.0, 1.6, 1.35, 1.15, 1.05, 1.0, 1.0};
+using design::help_layout::DeepestIndent;
+using design::help_layout::HeadingScale;
+using design::help_layout::RowsMeasured;
+constexpr int IndentPerLevel = design::help_layout::IndentPerLevel * TwipsPerPixel;
+constexpr int MarkerWidth = design::help_layout::MarkerWidth * TwipsPerPixel;
+constexpr int ColumnGap = design::help_layout::ColumnGap * TwipsPerPixel;
+constexpr int WidestColumn = design::help_layout::WidestColumn * TwipsPerPixel;
 // The colour table: 1 links, 2 code's background, 3 quotes.
 constexpr const char* Colours =
     "{\\colortbl;\\red26\\green95\\blue180;\\red240\\green240\\blue240;\\red85\\green85\\blue85;}";

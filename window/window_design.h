@@ -6,6 +6,7 @@
 // look are in settings/designed_look.h, which the settings fall back to.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "window/rect.h"
@@ -52,5 +53,20 @@ inline constexpr int CreditRight = 260, CreditTop = 48;
 inline constexpr int DateRight = 180, DateTop = 64;
 inline constexpr Rect OkButton{200, 80, 67, 25};
 }  // namespace version_dialog
+
+// The help document as both help windows lay it out, in pixels at 96 dots per inch: the indent
+// of each level of lists and quotes (drawn at most DeepestIndent deep), the marker a list item's
+// text hangs after, a table's columns (each as wide as its widest cell among the first
+// RowsMeasured rows, at most WidestColumn, ColumnGap apart), and the headings' sizes against
+// the text's, by level.
+namespace help_layout {
+inline constexpr int IndentPerLevel = 22;
+inline constexpr int DeepestIndent = 8;
+inline constexpr int MarkerWidth = 18;
+inline constexpr int ColumnGap = 18;
+inline constexpr int WidestColumn = 260;
+inline constexpr std::size_t RowsMeasured = 200;
+inline constexpr double HeadingScale[] = {1.0, 1.6, 1.35, 1.15, 1.05, 1.0, 1.0};
+}  // namespace help_layout
 
 }  // namespace orvane::design

@@ -37,7 +37,7 @@ TEST_P(FindHelpFileTest, FindsTheFirstRegularFile) {
     for (const std::string& entry : GetParam().files) {
         const std::string where = entry.substr(0, entry.find('/')), kind = entry.substr(entry.find('/') + 1);
         const fs::path path = folder / where / "Orvane.hlp";
-        if (kind == "file") std::ofstream(path) << "# Help\n";
+        if (kind == "file") std::ofstream(path, std::ios::binary) << "# Help\n";
         if (kind == "folder") fs::create_directory(path);
 #ifndef _WIN32
         if (kind == "fifo") {
@@ -97,11 +97,15 @@ TEST_P(HelpFileSizeTest, IsLimited) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HelpFileSizeTest,
-                         testing::Values(SizeRow{"at_the_limit", HelpFileMaxBytes, true},
-                                         SizeRow{"one_byte_more", HelpFileMaxBytes + 1, false},
-                                         SizeRow{"sparse_100_gb", std::uintmax_t{100} << 30, false}),
-                         testing_support::CaseName());
+const std::vector<SizeRow> SizeRows{
+    {"at_the_limit", HelpFileMaxBytes, true},
+    {"one_byte_more", HelpFileMaxBytes + 1, false},
+#ifndef _WIN32
+    {"sparse_100_gb", std::uintmax_t{100} << 30, false},  // Wine's files hold no holes
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HelpFileSizeTest, testing::ValuesIn(SizeRows), testing_support::CaseName());
 
 }  // namespace
 }  // namespace orvane
