@@ -4,13 +4,13 @@
 
 #include "console/command_display.h"
 #include "console/line_text_boundaries.h"
+#include "console/text_bytes.h"
 #include "console/transcript_view.h"
 #include "editor/line_editing.h"
+#include "window/reader_names.h"
 
 namespace orvane {
 namespace {
-
-const QString CommandLineName = QStringLiteral("Command line");
 
 int Length(const QString& text) {
     return static_cast<int>(text.size());
@@ -30,7 +30,7 @@ QAccessible::State CommandLineAccessible::state() const {
 
 QString CommandLineAccessible::text(QAccessible::Text type) const {
     if (type == QAccessible::Value) return line();
-    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return CommandLineName;
+    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return FromUtf8(reader_name::CommandLine);
     return QAccessibleWidget::text(type);
 }
 

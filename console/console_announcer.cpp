@@ -4,11 +4,15 @@
 #include <QEvent>
 #include <QWidget>
 #include <chrono>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "console/accessible_events.h"
 #include "console/command_display.h"
+#include "console/text_bytes.h"
 #include "console/transcript_view.h"
+#include "window/announcement.h"
+#include "window/console_window.h"
 
 namespace orvane {
 namespace {
@@ -25,25 +29,33 @@ QAccessibleTextInterface* TextOf(QObject* object) {
     return accessible ? accessible->textInterface() : nullptr;
 }
 
+// Lines as the transcript reads them: each followed by a line break.
+template <class Line>
+QString Joined(const std::vector<Line>& lines) {
+    QString text;
+    for (const Line& line : lines) text += FromBytes(line) + QLatin1Char('\n');
+    return text;
+}
+
 void AnnounceInserted(QObject* object, int position, const QString& text) {
     if (text.isEmpty()) return;
     QAccessibleTextInsertEvent event(object, position, text);
-    Announce(event);
+    orvane::Announce(event);
 }
 
 void AnnounceRemoved(QObject* object, int position, const QString& text) {
     if (text.isEmpty()) return;
     QAccessibleTextRemoveEvent event(object, position, text);
-    Announce(event);
+    orvane::Announce(event);
 }
 
 }  // namespace
 
-ConsoleAnnouncer::ConsoleAnnouncer(CommandDisplay& commandLine, TranscriptView& transcript)
-    : commandLine_(commandLine), transcript_(transcript) {
+ConsoleAnnouncer::ConsoleAnnouncer(ConsoleWindow& console, CommandDisplay& commandLine, TranscriptView& transcript)
+    : console_(console), commandLine_(commandLine), transcript_(transcript) {
     focusSettled_.setSingleShot(true);
     focusSettled_.setInterval(FocusSettleTime);
-    connect(&focusSettled_, &QTimer::timeout, this, &ConsoleAnnouncer::AnnounceFocus);
+    connect(&focusSettled_, &QTimer::timeout, this, &ConsoleAnnouncer::AnnounceFocusNow);
     qApp->installEventFilter(this);
 }
 
@@ -51,69 +63,28 @@ ConsoleAnnouncer::~ConsoleAnnouncer() {
     qApp->removeEventFilter(this);
 }
 
-void ConsoleAnnouncer::BeforeChange() {
-    if (!AccessibilityListening()) {
-        inStep_ = false;
-        return;
-    }
-    if (!inStep_) {
-        told_ = Now();
-        inStep_ = true;
-    }
-    if (scheduled_) return;
-    scheduled_ = true;
-    QMetaObject::invokeMethod(this, &ConsoleAnnouncer::AnnounceChanges, Qt::QueuedConnection);
+bool ConsoleAnnouncer::Listening() const {
+    return AccessibilityListening();
 }
 
-void ConsoleAnnouncer::BeforeClear() {
-    BeforeChange();
-    if (!inStep_ || cleared_) return;
-    cleared_ = true;
-    clearedText_ = TranscriptText(0, told_.transcriptLength);
-}
-
-ConsoleAnnouncer::Told ConsoleAnnouncer::Now() const {
+// The transcript hears of its lines; the terminal hears that they replaced the typed line. The
+// new lines end the transcript, which the widgets already show.
+void ConsoleAnnouncer::Announce(const Announcement& said) {
     QAccessibleTextInterface* transcript = TextOf(&transcript_);
-    return {transcript ? transcript->characterCount() : 0, commandLine_.spokenText()};
-}
-
-QString ConsoleAnnouncer::TranscriptText(int start, int end) const {
-    QAccessibleTextInterface* transcript = TextOf(&transcript_);
-    return transcript ? transcript->text(start, end) : QString();
-}
-
-void ConsoleAnnouncer::AnnounceChanges() {
-    scheduled_ = false;
-    if (!inStep_ || !AccessibilityListening()) {
-        inStep_ = cleared_ = false;
-        clearedText_.clear();
-        return;
-    }
-    const Told now = Now();
-    const int from = cleared_ ? 0 : told_.transcriptLength;
-    const QString appended = TranscriptText(from, now.transcriptLength);
-    if (cleared_ || !appended.isEmpty())
-        AnnounceLines(from, std::exchange(clearedText_, {}), appended, now);
-    else if (now.commandLine != told_.commandLine)
-        AnnounceCommandLine(now);
-    cleared_ = false;
-    told_ = now;
-}
-
-// The transcript hears of its lines; the terminal hears that they replaced the typed line.
-void ConsoleAnnouncer::AnnounceLines(int from, const QString& removed, const QString& inserted, const Told& now) {
+    const int length = transcript ? transcript->characterCount() : 0;
+    const QString before = FromBytes(said.commandLineBefore), after = FromBytes(said.commandLine);
+    if (said.kind == Announcement::Kind::CommandLine) return AnnounceCommandLine(length, before, after);
+    const QString removed = Joined(said.removedLines), inserted = Joined(said.lines);
+    const int from = length - Length(inserted);
     AnnounceRemoved(&transcript_, 0, removed);
     AnnounceInserted(&transcript_, from, inserted);
-    AnnounceRemoved(&commandLine_, from, removed + told_.commandLine);
-    AnnounceInserted(&commandLine_, from, inserted + now.commandLine);
-    QAccessibleTextCursorEvent caret(&commandLine_, now.transcriptLength + Length(now.commandLine));
-    Announce(caret);
+    AnnounceRemoved(&commandLine_, from, removed + before);
+    AnnounceInserted(&commandLine_, from, inserted + after);
+    QAccessibleTextCursorEvent caret(&commandLine_, length + Length(after));
+    orvane::Announce(caret);
 }
 
-void ConsoleAnnouncer::AnnounceCommandLine(const Told& now) {
-    const QString& before = told_.commandLine;
-    const QString& after = now.commandLine;
-    const int start = now.transcriptLength;
+void ConsoleAnnouncer::AnnounceCommandLine(int start, const QString& before, const QString& after) {
     if (after.startsWith(before)) {
         AnnounceInserted(&commandLine_, start + Length(before), after.mid(before.size()));
     } else if (before.startsWith(after)) {
@@ -123,7 +94,7 @@ void ConsoleAnnouncer::AnnounceCommandLine(const Told& now) {
         AnnounceInserted(&commandLine_, start, after);
     }
     QAccessibleTextCursorEvent caret(&commandLine_, start + Length(after));
-    Announce(caret);
+    orvane::Announce(caret);
 }
 
 // A menu that closes hands the keys back to the command line without any change of focus that
@@ -135,7 +106,10 @@ bool ConsoleAnnouncer::eventFilter(QObject* watched, QEvent* event) {
     const bool hide = event->type() == QEvent::Hide, activate = event->type() == QEvent::WindowActivate;
     if ((!hide && !activate) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (hide ? widget->windowType() == Qt::Popup : widget == commandLine_.window()) AnnounceFocusLater();
+    if (hide && widget->windowType() == Qt::Popup)
+        console_.Guarded([this] { console_.MenuClosed(); });
+    else if (activate && widget == commandLine_.window())
+        console_.Guarded([this] { console_.FormActivate(); });
     return false;
 }
 
@@ -143,16 +117,16 @@ bool ConsoleAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 // closes on a slow machine, the window's activation may be told again after the focus has
 // come back, and a reader would then take the window for the focus. Each activation or hidden
 // popup starts the wait again, so the focus is told after the last of them.
-void ConsoleAnnouncer::AnnounceFocusLater() {
+void ConsoleAnnouncer::AnnounceFocus() {
     focusSettled_.start();
 }
 
-void ConsoleAnnouncer::AnnounceFocus() {
+void ConsoleAnnouncer::AnnounceFocusNow() {
     if (!AccessibilityListening() || QApplication::activePopupWidget() || !commandLine_.hasFocus() ||
         !commandLine_.isActiveWindow())
         return;
     QAccessibleEvent event(&commandLine_, QAccessible::Focus);
-    Announce(event);
+    orvane::Announce(event);
 }
 
 }  // namespace orvane

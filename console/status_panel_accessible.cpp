@@ -4,33 +4,10 @@
 
 #include "console/accessible_events.h"
 #include "console/status_bar.h"
+#include "console/text_bytes.h"
+#include "window/reader_names.h"
 
 namespace orvane {
-namespace {
-
-bool IsSpacer(int panel) {
-    return panel == StatusBar::Spacer || panel == StatusBar::Spacer2;
-}
-
-bool IsUnitPanel(int panel) {
-    return panel == StatusBar::FromUnit || panel == StatusBar::ToUnit;
-}
-
-// What a panel shows, said before its text.
-QString PurposeOf(int panel) {
-    switch (panel) {
-        case StatusBar::FromUnit:
-            return QStringLiteral("From unit");
-        case StatusBar::ToUnit:
-            return QStringLiteral("To unit");
-        case StatusBar::LastCommand:
-            return QStringLiteral("Last command");
-        default:
-            return {};
-    }
-}
-
-}  // namespace
 
 StatusPanelAccessible::StatusPanelAccessible(QLabel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
@@ -48,18 +25,14 @@ QString StatusPanelAccessible::text(QAccessible::Text type) const {
     if (type == QAccessible::Description) return {};
     if (type != QAccessible::Name) return QAccessibleWidget::text(type);
     const int shown = panel();
-    if (shown == StatusBar::Separator) return QStringLiteral("to");
-    if (IsSpacer(shown)) return {};
     const QString panelText = static_cast<const QLabel*>(widget())->text();
-    QString name = PurposeOf(shown);
-    if (!panelText.isEmpty()) name += QStringLiteral(": ") + panelText;
-    if (IsUnitPanel(shown) && bar().panelBevel(shown) == Bevel::Lowered) name += QStringLiteral(", held");
-    return name;
+    return FromUtf8(
+        reader_name::StatusPanel(shown, ToUtf8(panelText).toStdString(), bar().panelBevel(shown) == Bevel::Lowered));
 }
 
 QAccessible::State StatusPanelAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    if (IsSpacer(panel())) state.invisible = true;
+    if (!reader_name::ShownToReaders(panel())) state.invisible = true;
     return state;
 }
 

@@ -67,7 +67,9 @@ TForm1::TForm1(WindowDialogs* dialogs, QWidget* parent)
 }
 
 // Shut-down has run in closeEvent; what is left is to free.
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    console_.setReaderView(nullptr);
+}
 
 void TForm1::CreateWidgets() {
     InstallAccessibleInterfaces();
@@ -87,7 +89,8 @@ void TForm1::CreateWidgets() {
             [this] { console_.Guarded([this] { console_.outputMouseDown(); }); });
     Panel2 = CreatePanel(output);
     Label1->setTranscript(output);
-    announcer_ = std::make_unique<ConsoleAnnouncer>(*Label1, *output);
+    announcer_ = std::make_unique<ConsoleAnnouncer>(console_, *Label1, *output);
+    console_.setReaderView(announcer_.get());
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -161,19 +164,15 @@ bool TForm1::focusNextPrevChild(bool) {
     return false;
 }
 
-// Screen readers are told of each change before the widget shows it: they compare the two.
 void TForm1::ShowCommandLine(const std::string& text, const std::string& spoken) {
-    announcer_->BeforeChange();
     Label1->setText(FromBytes(text), FromBytes(spoken));
 }
 
 void TForm1::AppendLine(std::string_view) {
-    announcer_->BeforeChange();
     output->lineAppended();
 }
 
 void TForm1::ClearTranscript() {
-    announcer_->BeforeClear();
     output->clear();
 }
 

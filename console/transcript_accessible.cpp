@@ -6,11 +6,10 @@
 #include "console/line_text_boundaries.h"
 #include "console/text_bytes.h"
 #include "console/transcript_view.h"
+#include "window/reader_names.h"
 
 namespace orvane {
 namespace {
-
-const QString TranscriptName = QStringLiteral("Transcript");
 
 // Offsets cross Qt's interface as int; a transcript longer than that is read up to there.
 int ToOffset(std::int64_t offset) {
@@ -32,7 +31,7 @@ QAccessible::State TranscriptAccessible::state() const {
 }
 
 QString TranscriptAccessible::text(QAccessible::Text type) const {
-    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return TranscriptName;
+    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) return FromUtf8(reader_name::Transcript);
     return QAccessibleWidget::text(type);
 }
 

@@ -23,9 +23,11 @@ ConsoleWindow::ConsoleWindow(WindowView& view, WindowDialogs& dialogs, StoreOpen
       looks_{DesignedLook(), DesignedLook()},
       settingsTarget_(view, *this, engine_),
       FontDialog1(InitialFontChoice(dpi)),
-      helpFolders_(HelpSearchFolders()) {}
+      helpFolders_(HelpSearchFolders()),
+      announcer_(transcript_, commandLine_) {}
 
 void ConsoleWindow::Open() {
+    const ReaderAnnouncer::Handler opening(announcer_);
     ClearConsole();
     view_.SetCaption(text::VersionLine());
     for (Control control : {Control::Label1, Control::output}) view_.ShowLook(control, look(control));
@@ -52,6 +54,7 @@ void ConsoleWindow::FormDestroy() {
 }
 
 void ConsoleWindow::Guarded(const std::function<void()>& handler) {
+    const ReaderAnnouncer::Handler running(announcer_);
     std::string message;
     try {
         handler();
@@ -97,16 +100,19 @@ void ConsoleWindow::outputMouseDown() {
 }
 
 void ConsoleWindow::AppendLine(const std::string& text) {
+    announcer_.BeforeAppend();
     transcript_.Append(text);
     view_.AppendLine(transcript_.line(transcript_.size() - 1));
 }
 
 void ConsoleWindow::AppendResult(const std::string& text) {
+    announcer_.BeforeAppend();
     transcript_.AppendResult(text);
     view_.AppendLine(transcript_.line(transcript_.size() - 1));
 }
 
 void ConsoleWindow::ClearTranscript() {
+    announcer_.BeforeClear();
     view_.ClearTranscript();
     transcript_.Clear();
 }
@@ -190,6 +196,14 @@ void ConsoleWindow::Version1Click() {
 
 void ConsoleWindow::Help2Click() {
     OpenHelp();
+}
+
+void ConsoleWindow::FormActivate() {
+    announcer_.KeysReturned();
+}
+
+void ConsoleWindow::MenuClosed() {
+    announcer_.KeysReturned();
 }
 
 // The target takes the dialog's whole font, style and colour included. The dialog keeps the

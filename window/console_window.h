@@ -21,7 +21,8 @@
 // Every handler lets its exceptions through; the window enters each through Guarded(), which
 // shows an exception that leaves it in the error box, so that the program goes on and no
 // exception crosses a toolkit's event loop. The menu bar is a table of the handlers
-// (main_menu.h).
+// (main_menu.h). What screen readers hear of the console is decided here too
+// (ReaderAnnouncer), told once each handler has run; each window delivers it (ReaderView).
 
 #include <cstdint>
 #include <filesystem>
@@ -37,9 +38,11 @@
 #include "settings/settings_store.h"
 #include "window/control_look.h"
 #include "window/form_settings_target.h"
+#include "window/reader_announcer.h"
 
 namespace orvane {
 
+class ReaderView;
 class WindowDialogs;
 class WindowView;
 
@@ -90,6 +93,10 @@ public:
     void Default1Click();
     void Version1Click();
     void Help2Click();
+    // The keys are back on the command line: the window was activated (a dialog that closed
+    // included), a menu closed. Screen readers hear that the command line has the focus.
+    void FormActivate();
+    void MenuClosed();
 
     // Runs a handler; an exception that leaves it is shown in the error box.
     void Guarded(const std::function<void()>& handler);
@@ -117,6 +124,8 @@ public:
     const FontChoice& fontDialogFont() const { return FontDialog1; }
     std::int32_t colorDialogColor() const { return ColorDialog1; }
     const std::string& saveFileName() const { return saveFileName_; }
+    // What the window does for screen readers; ReaderAnnouncer decides what they are told.
+    void setReaderView(ReaderView* view) { announcer_.setView(view); }
     // Where the help file is looked for (help_file.h); tests give folders of their own.
     void setHelpFolders(std::vector<std::filesystem::path> folders) { helpFolders_ = std::move(folders); }
 
@@ -139,6 +148,7 @@ private:
     FontChoice FontDialog1;                      // the font dialog's own font
     std::int32_t ColorDialog1 = color::clBlack;  // the colour dialog's own colour
     std::vector<std::filesystem::path> helpFolders_;
+    ReaderAnnouncer announcer_;  // hears of the line's and the transcript's changes
 };
 
 }  // namespace orvane

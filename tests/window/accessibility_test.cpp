@@ -348,8 +348,7 @@ void AccessibilityTest::eachCommandIsOneInsertion() {
     int before = lines->characterCount();
     Type("10 km to m");
     recorded.clear();
-    QTest::keyClick(form_.get(), Qt::Key_Return);
-    QCOMPARE(TextEventsOf(commandLine()), std::vector<TextEvent>{});  // told once the handler has run
+    QTest::keyClick(form_.get(), Qt::Key_Return);  // told as the key's handler ends
     Settle();
     const QString result = "10.0000 km = 10000.0000 m\n\n";
     QCOMPARE(TextEventsOf(output()), std::vector<TextEvent>{Inserted(before, result)});
