@@ -45,6 +45,22 @@ void CommandDisplay::Paint() const {
     EndPaint(hwnd_, &paint);
 }
 
+RECT CommandDisplay::CaretAfter(const std::wstring& text) const {
+    RECT area;
+    GetClientRect(hwnd_, &area);
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ oldFont = SelectObject(dc, look_.font());
+    SIZE before{}, mark{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &before);
+    GetTextExtentPoint32W(dc, L"_", 1, &mark);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, oldFont);
+    ReleaseDC(hwnd_, dc);
+    const int top = area.top + (area.bottom - area.top - metrics.tmHeight) / 2;
+    return {before.cx, top, before.cx + mark.cx, top + metrics.tmHeight};
+}
+
 // At the pointer, or for the menu key below the display's top left corner.
 void CommandDisplay::ShowMenu(LPARAM where) const {
     POINT at{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
@@ -63,6 +79,7 @@ void CommandDisplay::ShowMenu(LPARAM where) const {
 
 LRESULT CALLBACK CommandDisplay::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* display = ObjectOf<CommandDisplay>(hwnd, message, lParam);
+    if (message >= WM_KEYFIRST && message <= WM_KEYLAST) return SendMessageW(GetParent(hwnd), message, wParam, lParam);
     switch (message) {
         case WM_PAINT:
             if (display) {

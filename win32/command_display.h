@@ -1,9 +1,13 @@
 #pragma once
 
 // Label1, the command line display: one line of text drawn left-aligned and vertically centred
-// in its own font and colours, cut at the right edge, never taking the keyboard focus. The
-// console keeps the line; this only shows it. A right click offers Paste, enabled while the
-// clipboard holds text, which `onPaste` carries out.
+// in its own font and colours, cut at the right edge. The console keeps the line; this only
+// shows it. A right click offers Paste, enabled while the clipboard holds text, which `onPaste`
+// carries out.
+//
+// It holds the keyboard focus for the main window, as the edit field of a console would, so that
+// screen readers find the focus on the command line; it handles no key itself: every key message
+// goes on to the main window.
 
 #include <windows.h>
 
@@ -24,6 +28,9 @@ public:
     const std::wstring& text() const { return text_; }
     void ShowLook(const ControlLook& look, int dpi);
     HWND hwnd() const { return hwnd_; }
+    // Where the caret stands after `text` drawn as the line is drawn, in client coordinates: the
+    // place of the blinking mark.
+    RECT CaretAfter(const std::wstring& text) const;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

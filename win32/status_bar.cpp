@@ -76,6 +76,12 @@ int StatusBar::height() const {
     return bounds.bottom - bounds.top;
 }
 
+RECT StatusBar::PanelRect(int index) const {
+    RECT panel{};
+    SendMessageW(hwnd_, SB_GETRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&panel));
+    return panel;
+}
+
 void StatusBar::SetPanel(int index, const std::wstring& text, PanelLook look) {
     texts_[static_cast<std::size_t>(index)] = text;
     looks_[static_cast<std::size_t>(index)] = look;

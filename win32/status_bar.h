@@ -32,6 +32,10 @@ public:
 
     int height() const;
     HWND hwnd() const { return hwnd_; }
+    // What panel `index` shows and how; where it stands in the bar, in the bar's coordinates.
+    const std::wstring& text(int index) const { return texts_.at(static_cast<std::size_t>(index)); }
+    design::PanelLook look(int index) const { return looks_.at(static_cast<std::size_t>(index)); }
+    RECT PanelRect(int index) const;
 
 private:
     void SetPanel(int index, const std::wstring& text, design::PanelLook look);

@@ -8,6 +8,7 @@
 #include "win32/help_window.h"
 #include "win32/main_menu.h"
 #include "win32/outer_bounds.h"
+#include "win32/screen_reader.h"
 #include "win32/status_bar.h"
 #include "win32/transcript_edit.h"
 #include "win32/tversion.h"
@@ -61,6 +62,7 @@ TForm1::TForm1()
 }
 
 TForm1::~TForm1() {
+    console_.setReaderView(nullptr);
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
@@ -70,6 +72,8 @@ void TForm1::CreateControls() {
     output = std::make_unique<TranscriptEdit>(hwnd_, dpi_,
                                               [this] { console_.Guarded([this] { console_.outputMouseDown(); }); });
     StatusBar1 = std::make_unique<StatusBar>(hwnd_, dpi_);
+    reader_ = std::make_unique<ScreenReader>(console_, *Label1, *output, *StatusBar1);
+    console_.setReaderView(reader_.get());
     SetTimer(hwnd_, BlinkTimer, design::BlinkInterval, nullptr);
     Layout();
 }
@@ -87,6 +91,7 @@ bool TForm1::TakeDialogMessage(MSG& message) {
 
 void TForm1::ShowCommandLine(const std::string& text, const std::string&) {
     Label1->SetText(WideFromBytes(text));
+    reader_->CommandLineShown();
 }
 
 void TForm1::AppendLine(std::string_view line) {
@@ -99,10 +104,12 @@ void TForm1::ClearTranscript() {
 
 void TForm1::ShowUnitPair(const std::string& from, const std::string& to, bool held) {
     StatusBar1->ShowUnitPair(WideFromBytes(from), WideFromBytes(to), held);
+    reader_->PanelsChanged({design::FromUnit, design::ToUnit});
 }
 
 void TForm1::ShowLastCommand(std::string_view line) {
     StatusBar1->ShowLastCommand(WideFromBytes(line));
+    reader_->PanelsChanged({design::LastCommand});
 }
 
 void TForm1::ShowLook(Control control, const ControlLook& look) {
@@ -207,6 +214,17 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // the next letters would open menus instead of reaching the command line.
             if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
             break;
+        case WM_SETFOCUS:  // the keys are the command display's, which hands them on to this window
+            SetFocus(Label1->hwnd());
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam)) break;  // not when minimised
+            SetFocus(Label1->hwnd());
+            console_.Guarded([this] { console_.FormActivate(); });
+            return 0;
+        case WM_EXITMENULOOP:
+            console_.Guarded([this] { console_.MenuClosed(); });
+            return 0;
         case WM_TIMER:
             if (wParam == BlinkTimer) console_.Guarded([this] { console_.Timer1Timer(); });
             return 0;

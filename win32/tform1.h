@@ -11,7 +11,9 @@
 // blink timer's ticks go to Timer1Timer, the menu commands (main_menu.h) to their handlers,
 // WM_CLOSE to FormDestroy, each through the console's Guarded. What the window remembers, and
 // what any key or command does, is the console's; here is only what Win32 must do: controls and
-// layout, the screen's resolution, the dialogs (CommonDialogs) and the help window.
+// layout, the screen's resolution, the dialogs (CommonDialogs), the help window and what screen
+// readers find and hear (ScreenReader). The command display holds the keyboard focus and hands
+// every key message on to this window.
 //
 // Start: the constructor builds the window (hidden), opens the console (its empty start, the
 // caption, the unit table) and runs FormCreate, which restores the settings from the registry.
@@ -31,6 +33,7 @@ namespace orvane::win32 {
 
 class CommandDisplay;
 class HelpWindow;
+class ScreenReader;
 class StatusBar;
 class TranscriptEdit;
 class TVersion;
@@ -56,6 +59,7 @@ public:
     ConsoleWindow& console() { return console_; }
     HWND hwnd() const { return hwnd_; }
     TranscriptEdit& transcript() const { return *output; }
+    ScreenReader& screenReader() const { return *reader_; }
 
     // WindowView.
     void ShowCommandLine(const std::string& text, const std::string& spoken) override;
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<StatusBar> StatusBar1;
     std::unique_ptr<TVersion> Version;
     std::unique_ptr<HelpWindow> helpWindow_;
+    std::unique_ptr<ScreenReader> reader_;
 };
 
 }  // namespace orvane::win32
