@@ -2,12 +2,14 @@
 # Figures of Orvane.exe under Wine, on a private Xvfb server: the program's size, its start to
 # the first paint beside a minimal Win32 window in the same run, and the time and memory of
 # transcripts of several lengths (ORVANE_BENCH_LINES, default 1000 4000; each line takes
-# tens of milliseconds under Wine). Prints figures; asserts nothing.
+# tens of milliseconds under Wine), and an Enter without and with a screen reader attached (the
+# reader check's client, in a process of its own). Prints figures; asserts nothing.
 # Usage: bench/win32_bench.sh [BUILD_FOLDER]   (default: build-windows, made by scripts/windows-test.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build-windows}")
-cmake --build "$build" --target Orvane minimal_window win32_startup_bench win32_transcript_bench -j2 >/dev/null
+cmake --build "$build" --target Orvane minimal_window win32_startup_bench win32_transcript_bench win32_reader_bench \
+  win32_reader_client -j2 >/dev/null
 
 exe=$build/win32/Orvane.exe
 stripped=$(mktemp)
@@ -33,3 +35,15 @@ run=$build/wine-run.sh
 for lines in ${ORVANE_BENCH_LINES:-1000 4000}; do
   (cd "$build/win32" && "$run" "$build/bench/win32/win32_transcript_bench.exe" "$lines")
 done
+
+# The reader comes once the first half is measured, and stays until the bench ends.
+(cd "$build/win32" && "$run" "$build/bench/win32/win32_reader_bench.exe" >"$work/reader_bench.txt" 2>&1) &
+bench_pid=$!
+for _ in $(seq 1200); do grep -q "waiting for a reader" "$work/reader_bench.txt" && break; sleep 0.1; done
+{
+  echo attach
+  while kill -0 "$bench_pid" 2>/dev/null; do sleep 0.2; done
+  echo quit
+} | "$run" "$build/tests/win32/win32_reader_client.exe" >"$work/reader_client.txt" 2>/dev/null
+wait "$bench_pid" || true
+grep -v "waiting for a reader" "$work/reader_bench.txt"
