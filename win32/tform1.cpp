@@ -81,7 +81,7 @@ void TForm1::CreateControls() {
 void TForm1::Show(int how) {
     ShowWindow(hwnd_, how);
     UpdateWindow(hwnd_);
-    SetFocus(hwnd_);
+    SetFocus(Label1->hwnd());
 }
 
 bool TForm1::TakeDialogMessage(MSG& message) {
@@ -143,11 +143,11 @@ void TForm1::ShowHelp(const std::string& markdown, const std::filesystem::path& 
 }
 
 // Disabling the transcript takes the keyboard focus from it; the keys typed after the click go
-// to the window and so to the command line.
+// to the command display, which hands them to the window.
 void TForm1::GiveKeysToCommandLine() {
     EnableWindow(output->hwnd(), FALSE);
     EnableWindow(output->hwnd(), TRUE);
-    SetFocus(hwnd_);
+    SetFocus(Label1->hwnd());
 }
 
 std::string TForm1::ClipboardText() const {
