@@ -154,8 +154,11 @@ void BM_AppendedLine(benchmark::State& state) {
         auto start = Clock::now();
         double threadStart = orvane::bench::ThreadSeconds();
         int paints = form.transcript()->paintCount();
-        for (int i = 0; i < Lines; ++i)
-            form.AppendLine("10.0000 km = 10000.0000 m (appended line " + std::to_string(i) + ")");
+        orvane::ConsoleWindow& console = form.console();
+        console.Guarded([&console] {  // one handler, as a command prints them
+            for (int i = 0; i < Lines; ++i)
+                console.AppendLine("10.0000 km = 10000.0000 m (appended line " + std::to_string(i) + ")");
+        });
         if (!orvane::bench::ProcessEventsUntil([&] { return form.transcript()->paintCount() > paints; }))
             state.SkipWithError("never repainted");
         state.SetIterationTime((orvane::bench::ThreadSeconds() - threadStart) / Lines);
